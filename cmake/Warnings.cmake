@@ -1,0 +1,9 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Quindle developers
+
+# Every target of the project is built with warnings as errors.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    add_compile_options(-Wall -Wextra -Wpedantic -Werror)
+elseif(MSVC)
+    add_compile_options(/W4 /WX)
+endif()

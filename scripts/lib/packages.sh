@@ -1,0 +1,43 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Quindle developers
+#
+# Sourced by the scripts: installs the Debian packages that are missing, and only those,
+# as root or through sudo, so that a second run costs nothing.
+
+# What building and running Quindle needs.
+QUINDLE_BUILD_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev fonts-liberation2
+)
+
+# What the tests, the benchmarks and the developer tools need on top.
+QUINDLE_TEST_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
+    strace clang libclang-rt-14-dev
+    xvfb x11-utils xauth
+)
+
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ "${#missing[@]}" -eq 0 ] && return 0
+
+    local as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "These packages are missing and there is no sudo to install them: ${missing[*]}" >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}

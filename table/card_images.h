@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Quindle developers
+#pragma once
+
+#include <QImage>
+
+#include "engine/card_number.h"
+
+namespace quindle {
+
+inline constexpr int kCardPictureCount = 62;
+inline constexpr int kCardPictureWidth = 71;
+inline constexpr int kCardPictureHeight = 96;
+
+// The picture of card number n, 71 x 96 pixels: 2..53 the playing cards, 1 and 54..62 the
+// markers, the joker, the crown card and the back designs. The image is shared and read-only:
+// drawing on a copy of it never alters it. Made on first use and kept for the run.
+// Precondition: n is 1..62.
+const QImage& CardPicture(CardNumber n);
+
+}  // namespace quindle
