@@ -16,3 +16,17 @@ set(QUINDLE_COMPANY_NAME "The Quindle developers"
     CACHE STRING "The maker's name, shown in the version record and the package")
 set(QUINDLE_COPYRIGHT "Copyright (c) 2026 The Quindle developers"
     CACHE STRING "The maker's copyright line, shown in the About box")
+
+# The About box's links. The page address is a page of the site about this program.
+set(QUINDLE_SITE_TEXT "quindle.example.org"
+    CACHE STRING "The maker's site, as the About box shows it")
+set(QUINDLE_PAGE_URL "https://quindle.example.org/quindle/"
+    CACHE STRING "The page about the program that the About box's web link opens")
+set(QUINDLE_EMAIL "cards@quindle.example.org"
+    CACHE STRING "The maker's e-mail address, shown and opened by the About box")
+
+# A header with all of the above, for the program's own copies.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/product_info.h.in
+    ${PROJECT_BINARY_DIR}/generated/product_info.h @ONLY)
+add_library(quindle_product_info INTERFACE)
+target_include_directories(quindle_product_info INTERFACE ${PROJECT_BINARY_DIR}/generated)

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Quindle developers
+#pragma once
+
+#include <QLabel>
+#include <string_view>
+
+namespace quindle {
+
+// A one-line label whose caption is shown exactly as given, blanks included. With auto-size it
+// takes the size of its text at every change of caption, keeping its left and top.
+class CaptionLabel : public QLabel {
+  public:
+    CaptionLabel(bool autoSize, QWidget* parent);
+
+    void SetCaption(std::string_view caption);
+    void SetCaption(const QString& caption);
+
+  private:
+    bool autoSize_;
+};
+
+}  // namespace quindle

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Quindle developers
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <functional>
+#include <span>
+
+#include "platform/control_builder.h"
+#include "platform/window_design.h"
+
+namespace quindle {
+
+// A program's main form: a fixed-size window with a menu bar, whose client area holds the
+// controls of its design. It can be minimised but neither resized nor maximised.
+class FormWindow : public QMainWindow {
+  public:
+    FormWindow(const WindowDesign& window, std::span<const ControlDesign> controls);
+
+    QWidget& Client() const { return *client_; }
+    const BuiltControls& Controls() const { return controls_; }
+
+    // Enter clicks the focused button; with no button focused it clicks this one while it is
+    // enabled, and otherwise does nothing.
+    void SetDefaultButton(QPushButton& button);
+
+    // Shows the window modeless, centred on its screen, and returns at once.
+    void ShowCentred();
+
+    // Runs when the user closes the window (close button, system menu, Alt+F4, logging off).
+    void OnUnload(std::function<void()> handler) { unload_ = std::move(handler); }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QWidget* client_;
+    BuiltControls controls_;
+    QPointer<QPushButton> defaultButton_;
+    std::function<void()> unload_;
+};
+
+}  // namespace quindle

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Quindle developers
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+#include "platform/window_design.h"
+
+namespace quindle {
+
+class DragOutline;
+
+// The unit of a picture box's drawing coordinates.
+enum class ScaleMode { Twips = 1, Pixels = 3 };
+
+// A frameless picture box. Its picture and everything drawn onto it afterwards form one
+// persistent image, which is what the box shows; setting a new picture replaces that image whole.
+class PictureBox : public QWidget {
+  public:
+    struct Settings {
+        Colour backColour = Colour::Rgb(255, 255, 255);
+        // The box takes its picture's size whenever a picture is set.
+        bool autoSize = false;
+        // Automatic: pressing the mouse on the box shows a rectangle of its size that follows
+        // the mouse until the button is released; nothing moves.
+        DragMode dragMode = DragMode::Manual;
+    };
+
+    PictureBox(const Settings& settings, QWidget* parent);
+    ~PictureBox() override;
+
+    const Settings& settings() const { return settings_; }
+
+    // The picture is copied on first drawing, so the caller's image never changes.
+    void SetPicture(const QImage& picture);
+    // Shows no picture: only the background colour.
+    void ClearPicture();
+    // The persistent image: the picture with what was drawn on it; null without a picture.
+    const QImage& Image() const { return image_; }
+
+    ScaleMode GetScaleMode() const { return scaleMode_; }
+    void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+    // Sets one pixel of the persistent image; (x, y) are in the current scale. A point outside
+    // the image is ignored.
+    void PSet(int x, int y, QColor colour);
+
+    // Brings the box in front of its sibling controls.
+    void ZOrderFront();
+    // Places the box in its container, in twips.
+    void MoveTwips(int left, int top);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    Settings settings_;
+    QImage image_;
+    ScaleMode scaleMode_ = ScaleMode::Twips;
+    DragOutline* dragOutline_ = nullptr;
+    QPoint dragStart_;
+};
+
+}  // namespace quindle
