@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Quindle developers
+#pragma once
+
+#include "platform/picture_box.h"
+
+namespace quindle {
+
+// Paints the 12 pixels outside a card picture's outline table green, so that the card looks
+// rounded on the table. Leaves the box's scale in twips, whatever it was before.
+void RoundCorners(PictureBox& box);
+
+}  // namespace quindle
