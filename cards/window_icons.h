@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Quindle developers
+#pragma once
+
+#include "cards/pixel_canvas.h"
+
+namespace quindle {
+
+inline constexpr int kIconSize = 16;
+
+// The main window's icon: two card corners, a red J over a heart and a blue A over a spade.
+PixelCanvas DrawProgramIcon();
+// The About box's icon: a small window with a blue title bar; the top and bottom rows are
+// transparent.
+PixelCanvas DrawAboutIcon();
+
+}  // namespace quindle

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Quindle developers
+//
+// quindle-screenshots OUTDIR [SUBJECT...]: writes PNG pictures of the program for people to
+// look at. Without a subject it writes them all.
+#include <QByteArray>
+#include <QDir>
+#include <QGuiApplication>
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+
+#include "tests/screenshots/screenshot_subjects.h"
+
+namespace {
+
+struct Subject {
+    const char* name;
+    bool (*write)(const QDir& outDir);
+};
+
+constexpr Subject kSubjects[] = {
+    {"cards", quindle::WriteCardShots},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.isEmpty()) {
+        std::fprintf(stderr, "usage: quindle-screenshots OUTDIR [SUBJECT...]\n");
+        return 2;
+    }
+    const QDir outDir(arguments.first());
+    const QStringList wanted = arguments.mid(1);
+    bool ok = QDir().mkpath(outDir.path());
+    for (const Subject& subject : kSubjects) {
+        if (wanted.isEmpty() || wanted.contains(QString::fromLatin1(subject.name))) {
+            const bool written = subject.write(outDir);
+            if (!written) {
+                std::fprintf(stderr, "quindle-screenshots: could not write %s\n", subject.name);
+            }
+            ok = ok && written;
+        }
+    }
+    return ok ? 0 : 1;
+}
