@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Quindle developers
+#include "tests/table/table_fixture.h"
+
+#include <QTest>
+#include <random>
+#include <vector>
+
+#include "engine/time_seeded_random.h"
+#include "table/card_images.h"
+
+namespace quindle {
+namespace {
+
+// Enough values for a few dozen tricks.
+std::vector<float> SequenceFromSeed(std::uint32_t seed) {
+    std::mt19937 generator(seed);
+    std::vector<float> values(115 * 40);
+    for (float& value : values) {
+        value = TimeSeededRandom::UnitFraction(generator());
+    }
+    return values;
+}
+
+bool SameOutsideCorners(const QImage& shown, const QImage& picture) {
+    if (shown.size() != picture.size()) {
+        return false;
+    }
+    // The rounded corners differ from the picture by design; everything inside the outline
+    // must be the picture's.
+    for (int y = 2; y < picture.height() - 2; ++y) {
+        for (int x = 2; x < picture.width() - 2; ++x) {
+            if (shown.pixel(x, y) != picture.pixel(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void TableTest::TearDown() {
+    trick_.reset();
+    form1_.reset();
+}
+
+void TableTest::Start(std::uint32_t seed) {
+    random_.Append(SequenceFromSeed(seed));
+    form1_ = std::make_unique<Form1>();
+    trick_ = std::make_unique<Trick>(*form1_, random_);
+    form1_->RouteEventsTo(*trick_);
+    trick_->Main();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1_.get()));
+}
+
+QPushButton& TableTest::ColumnButton(Column column) {
+    switch (column) {
+        case Column::One:
+            return ButtonOf(Button::Command2);
+        case Column::Two:
+            return ButtonOf(Button::Command3);
+        case Column::Three:
+            return ButtonOf(Button::Command4);
+        case Column::None:
+            break;
+    }
+    ADD_FAILURE() << "no button for column None";
+    return ButtonOf(Button::Command2);
+}
+
+std::optional<CardNumber> TableTest::CardShownBy(const PictureBox& box) {
+    const QImage shown = box.Image().convertToFormat(QImage::Format_RGB32);
+    if (shown.isNull()) {
+        return std::nullopt;
+    }
+    for (CardNumber card = kFirstPlayingCard; card <= kLastPlayingCard; ++card) {
+        if (SameOutsideCorners(shown, CardPicture(card).convertToFormat(QImage::Format_RGB32))) {
+            return card;
+        }
+    }
+    return std::nullopt;
+}
+
+std::array<CardNumber, 21> TableTest::CardsOnTable() const {
+    std::array<CardNumber, 21> cards{};
+    for (int slot = 0; slot < 21; ++slot) {
+        cards[static_cast<std::size_t>(slot)] = CardShownBy(form1_->Picture1()[slot]).value_or(0);
+    }
+    return cards;
+}
+
+Column TableTest::ColumnShowing(CardNumber card) const {
+    const std::array<CardNumber, 21> cards = CardsOnTable();
+    for (int slot = 0; slot < 21; ++slot) {
+        if (cards[static_cast<std::size_t>(slot)] == card) {
+            return static_cast<Column>(slot / 7 + 1);
+        }
+    }
+    return Column::None;
+}
+
+QImage TableTest::GrabClient() const {
+    return form1_->Client().grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace quindle

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Quindle developers
+#include <QTest>
+#include <string_view>
+
+#include "engine/prompts.h"
+#include "tests/table/table_fixture.h"
+
+namespace quindle {
+namespace {
+
+struct ShownState {
+    std::string_view prompt;
+    std::string_view question;
+    bool columnsEnabled;
+    bool dealEnabled;
+    bool revealShowsCard;
+};
+
+void ExpectState(Form1& form1, const ShownState& expected, const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(form1.Label1().text().toStdString(), expected.prompt);
+    EXPECT_EQ(form1.Label2().text().toStdString(), expected.question);
+    for (Button column : {Button::Command2, Button::Command3, Button::Command4}) {
+        EXPECT_EQ(form1.ButtonControl(column).isEnabled(), expected.columnsEnabled);
+    }
+    EXPECT_EQ(form1.ButtonControl(Button::Command1).isEnabled(), expected.dealEnabled);
+    EXPECT_EQ(!form1.Picture2().Image().isNull(), expected.revealShowsCard);
+}
+
+using TrickOnTableTest = TableTest;
+
+TEST_F(TrickOnTableTest, EveryStateShowsItsTextsAndButtons) {
+    Start();
+    ExpectState(Window(), {kPickPrompt, kFirstQuestion, true, false, false}, "dealt, first trick");
+    QTest::mouseClick(&ColumnButton(Column::One), Qt::LeftButton);
+    ExpectState(Window(), {kRememberPrompt, kNowQuestion, true, false, false}, "answered once");
+    QTest::mouseClick(&ColumnButton(Column::Two), Qt::LeftButton);
+    ExpectState(Window(), {kRememberPrompt, kLastQuestion, true, false, false}, "answered twice");
+    QTest::mouseClick(&ColumnButton(Column::Three), Qt::LeftButton);
+    ExpectState(Window(), {kRevealPrompt, kNoQuestion, false, true, true}, "revealed");
+    QTest::mouseClick(&ButtonOf(Button::Command1), Qt::LeftButton);
+    ExpectState(Window(), {kPickPrompt, kNoQuestion, true, false, false}, "dealt, later trick");
+}
+
+TEST_F(TrickOnTableTest, DisabledButtonsIgnoreClicks) {
+    Start();
+    QTest::mouseClick(&ButtonOf(Button::Command1), Qt::LeftButton);
+    EXPECT_EQ(TheTrick().PickCount(), 0);
+    for (int answer = 0; answer < 3; ++answer) {
+        QTest::mouseClick(&ColumnButton(Column::Two), Qt::LeftButton);
+    }
+    ASSERT_EQ(TheTrick().PickCount(), 3);
+    QTest::mouseClick(&ColumnButton(Column::Two), Qt::LeftButton);
+    EXPECT_EQ(TheTrick().PickCount(), 3);
+}
+
+TEST_F(TrickOnTableTest, TruthfulAnswersThroughTheButtonsRevealTheRememberedCard) {
+    for (std::uint32_t seed : {1U, 2U, 3U}) {
+        Start(seed);
+        for (int slot : {0, 10, 20}) {
+            const CardNumber remembered = CardsOnTable()[static_cast<std::size_t>(slot)];
+            ASSERT_NE(remembered, 0);
+            for (int answer = 0; answer < 3; ++answer) {
+                QTest::mouseClick(&ColumnButton(ColumnShowing(remembered)), Qt::LeftButton);
+            }
+            EXPECT_EQ(CardShownBy(Window().Picture2()), remembered) << "seed " << seed;
+            QTest::mouseClick(&ButtonOf(Button::Command1), Qt::LeftButton);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(TrickOnTableTest, TheTableShowsTwentyOneDifferentCardsOfTheArrangementShown) {
+    Start();
+    const auto expectShows = [this](const Arrangement& arrangement, const char* when) {
+        const std::array<CardNumber, 21> cards = CardsOnTable();
+        for (std::int16_t slot = 0; slot < 21; ++slot) {
+            EXPECT_EQ(cards[static_cast<std::size_t>(slot)], arrangement[slot + 2])
+                << when << ", slot " << slot;
+        }
+    };
+    expectShows(TheTrick().Deck(), "dealt");
+    QTest::mouseClick(&ColumnButton(Column::Two), Qt::LeftButton);
+    expectShows(TheTrick().DisplayDeck(), "answered once");
+    QTest::mouseClick(&ColumnButton(Column::Two), Qt::LeftButton);
+    expectShows(TheTrick().Deck(), "answered twice");
+}
+
+// Counts the paints of the card slots.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(TrickOnTableTest, TheUndisguisedRedealIsNeverPainted) {
+    Start();
+    QTest::qWait(50);
+    PaintCounter counter;
+    for (int slot = 0; slot < 21; ++slot) {
+        Window().Picture1()[slot].installEventFilter(&counter);
+    }
+    // The click's handler lays out the redeal and then its disguise; nothing may paint
+    // in between, so nothing paints before the handler returns.
+    ColumnButton(Column::One).click();
+    EXPECT_EQ(counter.paints, 0);
+    QTest::qWait(50);
+    EXPECT_GT(counter.paints, 0);
+}
+
+}  // namespace
+}  // namespace quindle
