@@ -3,13 +3,14 @@
 //
 // quindle-screenshots OUTDIR [SUBJECT...]: writes PNG pictures of the program for people to
 // look at. Without a subject it writes them all.
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
-#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
 
+#include "platform/fonts.h"
 #include "tests/screenshots/screenshot_subjects.h"
 
 namespace {
@@ -21,6 +22,7 @@ struct Subject {
 
 constexpr Subject kSubjects[] = {
     {"cards", quindle::WriteCardShots},
+    {"table", quindle::WriteTableShots},
 };
 
 }  // namespace
@@ -29,7 +31,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
+    quindle::LoadBuiltInFonts();
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty()) {
         std::fprintf(stderr, "usage: quindle-screenshots OUTDIR [SUBJECT...]\n");

@@ -11,4 +11,9 @@ namespace quindle {
 // cards/NN.png for every card picture, and contact-sheet.png with all of them.
 bool WriteCardShots(const QDir& outDir);
 
+// The main window in each state of one trick played through, and dealt again:
+// table-start.png, table-answer1.png, table-answer2.png, table-revealed.png,
+// table-dealt-again.png.
+bool WriteTableShots(const QDir& outDir);
+
 }  // namespace quindle

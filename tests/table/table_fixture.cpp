@@ -3,24 +3,12 @@
 #include "tests/table/table_fixture.h"
 
 #include <QTest>
-#include <random>
-#include <vector>
 
-#include "engine/time_seeded_random.h"
 #include "table/card_images.h"
+#include "tests/support/seeded_sequence.h"
 
 namespace quindle {
 namespace {
-
-// Enough values for a few dozen tricks.
-std::vector<float> SequenceFromSeed(std::uint32_t seed) {
-    std::mt19937 generator(seed);
-    std::vector<float> values(115 * 40);
-    for (float& value : values) {
-        value = TimeSeededRandom::UnitFraction(generator());
-    }
-    return values;
-}
 
 bool SameOutsideCorners(const QImage& shown, const QImage& picture) {
     if (shown.size() != picture.size()) {
@@ -46,7 +34,8 @@ void TableTest::TearDown() {
 }
 
 void TableTest::Start(std::uint32_t seed) {
-    random_.Append(SequenceFromSeed(seed));
+    // Enough values for a few dozen tricks.
+    random_.Append(SeededSequence(static_cast<float>(seed), 115 * 40));
     form1_ = std::make_unique<Form1>();
     trick_ = std::make_unique<Trick>(*form1_, random_);
     form1_->RouteEventsTo(*trick_);
