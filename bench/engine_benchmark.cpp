@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/time_seeded_random.h"
 #include "engine/trick.h"
@@ -45,13 +46,18 @@ void WholeTrick(benchmark::State& state) {
 BENCHMARK(WholeTrick);
 
 // The tricks a second that the property check plays: start-up on a scripted sequence, a
-// recording view, and a simulated user who reads the table and answers truthfully.
+// recording view, and a simulated user who reads the table and answers truthfully; like the
+// check, each seed's sequence serves all 21 slots.
 void PropertyCheckTrick(benchmark::State& state) {
     std::uint32_t seed = 0;
+    std::int16_t slot = 0;
+    std::vector<float> values = TrickSequence(seed);
     for (auto _ : state) {
-        const std::int16_t slot = static_cast<std::int16_t>(seed % 21);
-        benchmark::DoNotOptimize(PlayTrick(seed, slot, {0, 0, 0}));
-        ++seed;
+        benchmark::DoNotOptimize(PlayTrick(values, slot, {0, 0, 0}));
+        if (++slot == 21) {
+            slot = 0;
+            values = TrickSequence(++seed);
+        }
     }
     state.SetItemsProcessed(state.iterations());
 }

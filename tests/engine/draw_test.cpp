@@ -11,9 +11,9 @@
 namespace quindle {
 namespace {
 
-// The largest float below 1. In single precision r * n would round up to n for every n the
-// trick uses, so this case fails unless the product is formed in double precision.
 const float kLargestBelowOne = std::nextafter(1.0f, 0.0f);
+// r * 52 lies just below 15; rounded to single precision the product would be 15 exactly.
+constexpr float kJustBelowFifteen52nds = 0x1.276276p-2f;
 
 struct DrawCase {
     const char* name;
@@ -38,7 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
     EveryRangeOfTheTrick, DrawBounds,
     testing::Values(DrawCase{"PackZero", 0.0f, 52, 2, 2},
                     DrawCase{"PackLargest", kLargestBelowOne, 52, 2, 53},
-                    DrawCase{"PackHalf", 0.5f, 52, 2, 28}, DrawCase{"TableZero", 0.0f, 21, 2, 2},
+                    DrawCase{"PackHalf", 0.5f, 52, 2, 28},
+                    DrawCase{"PackJustBelowAWhole", kJustBelowFifteen52nds, 52, 2, 16},
+                    DrawCase{"TableZero", 0.0f, 21, 2, 2},
                     DrawCase{"TableLargest", kLargestBelowOne, 21, 2, 22},
                     DrawCase{"Column1Zero", 0.0f, 7, 2, 2},
                     DrawCase{"Column1Largest", kLargestBelowOne, 7, 2, 8},

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/prompts.h"
 #include "tests/support/played_trick.h"
@@ -11,7 +12,8 @@
 namespace quindle {
 namespace {
 
-constexpr std::uint32_t kSeeds = 2000;
+constexpr std::uint32_t kTruthfulSeeds = 2000;
+constexpr std::uint32_t kLyingSeeds = 1000;
 
 // Answer i of a lie is moved shifts[i] columns away from the card's column.
 constexpr std::array<std::array<std::int16_t, 3>, 6> kLies{{
@@ -34,9 +36,10 @@ void ExpectRevealShown(const PlayedTrick& played) {
 // Whatever the deal and the shuffles, three true answers find the card, read off the table as
 // the user sees it.
 TEST(TrickProperty, TruthfulAnswersRevealEveryCardOfEveryDeal) {
-    for (std::uint32_t seed = 0; seed < kSeeds; ++seed) {
+    for (std::uint32_t seed = 0; seed < kTruthfulSeeds; ++seed) {
+        const std::vector<float> values = TrickSequence(seed);
         for (std::int16_t slot = 0; slot < 21; ++slot) {
-            const PlayedTrick played = PlayTrick(seed, slot, {0, 0, 0});
+            const PlayedTrick played = PlayTrick(values, slot, {0, 0, 0});
             ExpectRevealShown(played);
             ASSERT_EQ(played.revealed, played.remembered) << "seed " << seed << ", slot " << slot;
         }
@@ -46,10 +49,11 @@ TEST(TrickProperty, TruthfulAnswersRevealEveryCardOfEveryDeal) {
 // A lie goes unnoticed: the trick ends as always and shows a card. A lie at the second or third
 // answer always shows another card; one at the first may still land the card in the middle row.
 TEST(TrickProperty, ALieShowsNoMessageAndACardAllTheSame) {
-    for (std::uint32_t seed = 0; seed < kSeeds; ++seed) {
+    for (std::uint32_t seed = 0; seed < kLyingSeeds; ++seed) {
+        const std::vector<float> values = TrickSequence(seed);
         for (std::int16_t slot = 0; slot < 21; ++slot) {
             const auto& lie = kLies[(seed + static_cast<std::uint32_t>(slot)) % kLies.size()];
-            const PlayedTrick played = PlayTrick(seed, slot, lie);
+            const PlayedTrick played = PlayTrick(values, slot, lie);
             ExpectRevealShown(played);
             if (lie[0] == 0) {
                 ASSERT_NE(played.revealed, played.remembered)

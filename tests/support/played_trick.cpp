@@ -18,7 +18,9 @@ namespace {
 // One trick draws 52 + 3 * 21 values.
 constexpr std::size_t kValuesPerTrick = 115;
 
-std::vector<float> SequenceFromSeed(std::uint32_t seed) {
+}  // namespace
+
+std::vector<float> TrickSequence(std::uint32_t seed) {
     std::mt19937 generator(seed);
     std::vector<float> values(kValuesPerTrick);
     for (float& value : values) {
@@ -39,12 +41,10 @@ std::vector<float> SequenceFromSeed(std::uint32_t seed) {
     return values;
 }
 
-}  // namespace
-
-PlayedTrick PlayTrick(std::uint32_t seed, std::int16_t slot,
+PlayedTrick PlayTrick(std::span<const float> values, std::int16_t slot,
                       const std::array<std::int16_t, 3>& shifts) {
     ScriptedRandom random;
-    random.Append(SequenceFromSeed(seed));
+    random.Append(values);
     RecordingView view;
     Trick trick(view, random);
     trick.Main();

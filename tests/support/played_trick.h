@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/card_number.h"
 
@@ -19,11 +21,13 @@ struct PlayedTrick {
     std::string question;
 };
 
-// Starts the program on a random sequence made from the seed, lets a user remember the card in
-// slot 0..20 and answer three times, answer i moved shifts[i] columns from the truth (see
-// SimulatedUser::Answer). The sequence is uniform with the extreme values 0 and the largest float
-// below 1 mixed in, and depends on the seed alone, so every slot of a seed sees the same deal.
-PlayedTrick PlayTrick(std::uint32_t seed, std::int16_t slot,
+// The values of one whole trick, made from the seed: uniform, with the extreme values 0 and the
+// largest float below 1 mixed in.
+std::vector<float> TrickSequence(std::uint32_t seed);
+
+// Starts the program on the values, lets a user remember the card in slot 0..20 and answer three
+// times, answer i moved shifts[i] columns from the truth (see SimulatedUser::Answer).
+PlayedTrick PlayTrick(std::span<const float> values, std::int16_t slot,
                       const std::array<std::int16_t, 3>& shifts);
 
 }  // namespace quindle

@@ -17,12 +17,10 @@ void ScriptedRandom::Randomize(float seed) {
 }
 
 float ScriptedRandom::Rnd() {
-    if (values_.empty()) {
+    if (next_ == values_.size()) {
         throw SequenceExhausted();
     }
-    const float value = values_.front();
-    values_.pop_front();
-    return value;
+    return values_[next_++];
 }
 
 }  // namespace quindle

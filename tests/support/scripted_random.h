@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -27,7 +26,7 @@ class ScriptedRandom final : public RandomFunctions {
     // Precondition: every value is 0 <= v < 1.
     void Append(std::span<const float> values);
     void AppendRepeated(float value, std::size_t count);
-    std::size_t Remaining() const { return values_.size(); }
+    std::size_t Remaining() const { return values_.size() - next_; }
     // The seeds given to Randomize, in order.
     const std::vector<float>& Seeds() const { return seeds_; }
 
@@ -38,7 +37,8 @@ class ScriptedRandom final : public RandomFunctions {
 
   private:
     float time_;
-    std::deque<float> values_;
+    std::vector<float> values_;
+    std::size_t next_ = 0;
     std::vector<float> seeds_;
 };
 

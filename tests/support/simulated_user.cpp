@@ -5,6 +5,28 @@
 #include <stdexcept>
 
 namespace quindle {
+namespace {
+
+struct ColumnButton {
+    Button button;
+    void (Trick::*click)();
+};
+
+ColumnButton ButtonOf(Column column) {
+    switch (column) {
+        case Column::One:
+            return {Button::Command2, &Trick::Command2_Click};
+        case Column::Two:
+            return {Button::Command3, &Trick::Command3_Click};
+        case Column::Three:
+            return {Button::Command4, &Trick::Command4_Click};
+        case Column::None:
+            break;
+    }
+    throw std::logic_error("no column to answer");
+}
+
+}  // namespace
 
 void SimulatedUser::Remember(std::int16_t slot) {
     card_ = view_.Slot(slot);
@@ -15,24 +37,12 @@ void SimulatedUser::Answer(std::int16_t shift) {
     if (shown == Column::None) {
         throw std::logic_error("the table does not show the remembered card");
     }
-    const int answer = (static_cast<int>(shown) - 1 + shift) % 3 + 1;
-    const Button button = static_cast<Button>(static_cast<int>(Button::Command2) + answer - 1);
-    if (!view_.Enabled(button)) {
+    const auto answer = static_cast<Column>((static_cast<int>(shown) - 1 + shift) % 3 + 1);
+    const ColumnButton target = ButtonOf(answer);
+    if (!view_.Enabled(target.button)) {
         throw std::logic_error("the button of the answer is disabled");
     }
-    switch (button) {
-        case Button::Command2:
-            trick_.Command2_Click();
-            break;
-        case Button::Command3:
-            trick_.Command3_Click();
-            break;
-        case Button::Command4:
-            trick_.Command4_Click();
-            break;
-        case Button::Command1:
-            throw std::logic_error("Deal is no answer");
-    }
+    (trick_.*target.click)();
 }
 
 }  // namespace quindle

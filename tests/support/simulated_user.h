@@ -21,8 +21,8 @@ class SimulatedUser {
     CardNumber RememberedCard() const { return card_; }
 
     // Clicks the button of the column that shows the remembered card, moved shift columns to the
-    // right with wrap-around: shift 0 tells the truth, 1 and 2 lie. Throws std::logic_error when
-    // the table does not show the card or the button is disabled.
+    // right with wrap-around: shift 0 tells the truth, 1 and 2 lie. Precondition: shift is 0..2.
+    // Throws std::logic_error when the table does not show the card or the button is disabled.
     void Answer(std::int16_t shift = 0);
 
   private:
