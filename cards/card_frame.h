@@ -14,4 +14,11 @@ inline constexpr int kCardHeight = 96;
 // and the three pixels outside the outline in each corner in the corner colour.
 PixelCanvas BlankCard(Colour field, Colour corners);
 
+// Whether (x, y) lies inside the outline.
+constexpr bool InCardField(int x, int y) {
+    const bool inBox = x >= 1 && x <= kCardWidth - 2 && y >= 1 && y <= kCardHeight - 2;
+    const bool onCutCorner = (x == 1 || x == kCardWidth - 2) && (y == 1 || y == kCardHeight - 2);
+    return inBox && !onCutCorner;
+}
+
 }  // namespace quindle

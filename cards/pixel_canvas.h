@@ -11,7 +11,7 @@ namespace quindle {
 // A rectangle of palette-indexed pixels that the card art is drawn on. Everything is integer
 // arithmetic, so the art comes out the same on every machine.
 class PixelCanvas {
-  public:
+public:
     // Precondition: width and height are positive.
     PixelCanvas(int width, int height, Colour fill);
 
@@ -33,7 +33,7 @@ class PixelCanvas {
     // Precondition: the rectangle lies on the canvas.
     void CopyHalfTurned(int left, int top, int width, int height);
 
-  private:
+private:
     bool Contains(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
 
     int width_;

@@ -23,7 +23,7 @@ enum class Orientation { Upright, HalfTurn, Mirrored };
 //   B  blue          M  magenta        C  cyan           W  white
 //   T  transparent
 class Sprite {
-  public:
+public:
     // Precondition: at least one row, all rows equally long, only the characters above.
     Sprite(std::initializer_list<std::string_view> rows);
 
@@ -35,7 +35,7 @@ class Sprite {
     void DrawOn(PixelCanvas& canvas, int left, int top, Colour ink,
                 Orientation orientation = Orientation::Upright) const;
 
-  private:
+private:
     int width_;
     std::vector<std::string> rows_;
 };
