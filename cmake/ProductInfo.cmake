@@ -14,15 +14,17 @@ set(QUINDLE_VERSION_TEXT
 
 set(QUINDLE_COMPANY_NAME "The Quindle developers"
     CACHE STRING "The maker's name, shown in the version record and the package")
-set(QUINDLE_COPYRIGHT "Copyright (c) 2026 The Quindle developers"
+# The About box shows the copyright line, the site and the e-mail address in fixed-size labels;
+# the defaults fit them (tests/about checks the texts that a build uses).
+set(QUINDLE_COPYRIGHT "© 2026 Quindle authors"
     CACHE STRING "The maker's copyright line, shown in the About box")
 
 # The About box's links. The page address is a page of the site about this program.
-set(QUINDLE_SITE_TEXT "quindle.example.org"
+set(QUINDLE_SITE_TEXT "www.example.org"
     CACHE STRING "The maker's site, as the About box shows it")
-set(QUINDLE_PAGE_URL "https://quindle.example.org/quindle/"
+set(QUINDLE_PAGE_URL "https://www.example.org/quindle/"
     CACHE STRING "The page about the program that the About box's web link opens")
-set(QUINDLE_EMAIL "cards@quindle.example.org"
+set(QUINDLE_EMAIL "hi@example.org"
     CACHE STRING "The maker's e-mail address, shown and opened by the About box")
 
 # A header with all of the above, for the program's own copies.

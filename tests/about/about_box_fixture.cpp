@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Quindle developers
+#include "tests/about/about_box_fixture.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+namespace quindle {
+namespace {
+
+QPoint CentreIn(const QWidget& control, const QWidget& box) {
+    return control.mapTo(&box, control.rect().center());
+}
+
+}  // namespace
+
+void AboutBoxTest::SetUp() {
+    owner_ = std::make_unique<QWidget>();
+    owner_->setFixedSize(640, 480);
+    owner_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(owner_.get()));
+    box_ = std::make_unique<AboutML>(*owner_, QStringLiteral("1.00"), opener_);
+    box_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box_.get()));
+}
+
+void AboutBoxTest::TearDown() {
+    box_.reset();
+    owner_.reset();
+}
+
+QPoint AboutBoxTest::PointInBox(Place place) {
+    const auto& frame = box_->Controls().Get<QGroupBox>("Frame1");
+    switch (place) {
+        case Place::Background:
+            // Left of "OK", below the frame.
+            return {4, box_->height() - 4};
+        case Place::Frame1:
+            // Inside the frame's border, below the mail row and left of the labels.
+            return frame.mapTo(box_.get(), QPoint(8, frame.height() - 8));
+        case Place::cmdOK:
+            return CentreIn(box_->Controls().Get<QPushButton>("cmdOK"), *box_);
+        case Place::Outside:
+            break;
+        default:
+            return CentreIn(Label(NameOf(place)), *box_);
+    }
+    ADD_FAILURE() << "no point in the box for " << NameOf(place);
+    return {};
+}
+
+void AboutBoxTest::MoveTo(Place place) {
+    if (place == Place::Outside) {
+        // The owner's top-left corner, which the centred box does not cover.
+        pointerWindow_ = owner_->windowHandle();
+        pointer_ = QPoint(5, 5);
+    } else {
+        pointerWindow_ = box_->windowHandle();
+        pointer_ = PointInBox(place);
+    }
+    QTest::mouseMove(pointerWindow_, pointer_);
+}
+
+void AboutBoxTest::Nudge() {
+    ASSERT_NE(pointerWindow_, nullptr) << "move the pointer first";
+    pointer_ += QPoint(1, 0);
+    QTest::mouseMove(pointerWindow_, pointer_);
+}
+
+void AboutBoxTest::ClickHere() {
+    ASSERT_NE(pointerWindow_, nullptr) << "move the pointer first";
+    QTest::mouseClick(pointerWindow_, Qt::LeftButton, {}, pointer_);
+}
+
+const char* NameOf(Place place) {
+    switch (place) {
+        case Place::Background:
+            return "Background";
+        case Place::Frame1:
+            return "Frame1";
+        case Place::Label1:
+            return "Label1";
+        case Place::Label2:
+            return "Label2";
+        case Place::Label3:
+            return "Label3";
+        case Place::Label6:
+            return "Label6";
+        case Place::Label8:
+            return "Label8";
+        case Place::Label9:
+            return "Label9";
+        case Place::Label10:
+            return "Label10";
+        case Place::cmdOK:
+            return "cmdOK";
+        case Place::Outside:
+            return "Outside";
+    }
+    return "?";
+}
+
+}  // namespace quindle
