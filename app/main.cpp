@@ -2,12 +2,14 @@
 // Copyright (c) 2026 The Quindle developers
 #include <QApplication>
 
+#include "app/application_identity.h"
 #include "app/program.h"
 #include "engine/time_seeded_random.h"
 #include "platform/fonts.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    quindle::SetApplicationIdentity();
     quindle::LoadBuiltInFonts();
 
     quindle::TimeSeededRandom random;

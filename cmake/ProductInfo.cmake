@@ -11,6 +11,12 @@ math(EXPR _quindle_minor_tens "${PROJECT_VERSION_MINOR} / 10")
 math(EXPR _quindle_minor_ones "${PROJECT_VERSION_MINOR} % 10")
 set(QUINDLE_VERSION_TEXT
     "${PROJECT_VERSION_MAJOR}.${_quindle_minor_tens}${_quindle_minor_ones}")
+# The day the version above was released, as the desktop's software centre shows it.
+set(QUINDLE_RELEASE_DATE "2026-12-22")
+
+# The desktop id: one reverse-DNS name for the desktop entry, the metainfo, the icon and the
+# running program (QGuiApplication::desktopFileName), so the desktop finds the icon of a window.
+set(QUINDLE_DESKTOP_ID "org.example.Quindle")
 
 set(QUINDLE_COMPANY_NAME "The Quindle developers"
     CACHE STRING "The maker's name, shown in the version record and the package")

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "table/card_images.h"
+#include "table/card_names.h"
 #include "table/round_corners.h"
 
 namespace quindle {
@@ -29,10 +30,20 @@ constexpr std::array<SlotPlace, CardSlots::kSlotCount> kSlotPlaces = [] {
 }();
 static_assert(kSlotPlaces[20].left == 2720 && kSlotPlaces[20].top == 7920);
 
+// A screen reader says where a card lies after its name, so the user can name the column.
+void DescribePlace(PictureBox& box, std::int16_t slot) {
+    box.setAccessibleDescription(
+        QStringLiteral("Column %1, row %2").arg(slot / 7 + 1).arg(slot % 7 + 1));
+}
+
 }  // namespace
 
 CardSlots::CardSlots(PictureBoxArray& cardSlots, PictureBox& revealBox)
-    : slots_(cardSlots), revealBox_(revealBox) {}
+    : slots_(cardSlots), revealBox_(revealBox) {
+    DescribePlace(slots_[0], 0);
+    revealBox_.setAccessibleDescription(QStringLiteral("The revealed card"));
+    revealBox_.setAccessibleName(QString::fromLatin1(kNoCardName));
+}
 
 void CardSlots::DealCards(const Arrangement& deck, bool slotsLoaded) {
     SlotPass(deck, slotsLoaded ? Creation::SlotsExist : Creation::CreateSlots);
@@ -49,13 +60,14 @@ void CardSlots::ShowDisplayDeck(const Arrangement& displayDeck) {
 void CardSlots::SlotPass(const Arrangement& arrangement, Creation creation) {
     for (std::int16_t slot = 0; slot < kSlotCount; ++slot) {
         if (slot > 0 && creation == Creation::CreateSlots) {
-            slots_.Load(slot);
+            DescribePlace(slots_.Load(slot), slot);
         }
         PictureBox& box = slots_[slot];
         // Each slot in front of all lower ones: a card covers the bottom of the card above.
         box.ZOrderFront();
-        box.SetPicture(
-            CardPicture(arrangement[CheckedSum(slot, Arrangement::kFirstTablePosition)]));
+        const CardNumber card = arrangement[CheckedSum(slot, Arrangement::kFirstTablePosition)];
+        box.SetPicture(CardPicture(card));
+        box.setAccessibleName(CardName(card));
         box.setVisible(true);
         const SlotPlace& place = kSlotPlaces[static_cast<std::size_t>(slot)];
         box.MoveTwips(place.left, place.top);
@@ -65,11 +77,13 @@ void CardSlots::SlotPass(const Arrangement& arrangement, Creation creation) {
 
 void CardSlots::ShowReveal(CardNumber card) {
     revealBox_.SetPicture(CardPicture(card));
+    revealBox_.setAccessibleName(CardName(card));
     RoundCorners(revealBox_);
 }
 
 void CardSlots::ClearReveal() {
     revealBox_.ClearPicture();
+    revealBox_.setAccessibleName(QString::fromLatin1(kNoCardName));
 }
 
 }  // namespace quindle

@@ -1,0 +1,29 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Quindle developers
+
+# What `cpack` makes of the installed program: on Linux a Debian package, whose dependencies
+# dpkg-shlibdeps works out from the libraries that the program links.
+
+set(CPACK_PACKAGE_NAME "quindle")
+set(CPACK_PACKAGE_VENDOR "${QUINDLE_COMPANY_NAME}")
+set(CPACK_PACKAGE_VERSION "${QUINDLE_VERSION_TEXT}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "${QUINDLE_PRODUCT_NAME} lays 21 playing cards on a green table in three columns of seven, \
+asks three times in which column the card that you picked in your head lies, and then shows it.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${QUINDLE_PAGE_URL}")
+set(CPACK_PACKAGE_CONTACT "${QUINDLE_COMPANY_NAME} <${QUINDLE_EMAIL}>")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_STRIP_FILES ON)
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(CPACK_GENERATOR "DEB")
+endif()
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION "games")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland plugin. Without it a Wayland desktop runs the program through XWayland, which
+# works but may enlarge the window itself at a scaled desktop and so blur the cards.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+
+include(CPack)
