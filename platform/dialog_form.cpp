@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Quindle developers
 #include "platform/dialog_form.h"
 
+#include <QCommonStyle>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
@@ -20,6 +21,15 @@ DialogForm::DialogForm(QWidget& owner, const WindowDesign& window,
         QString::fromUtf8(window.caption.data(), static_cast<qsizetype>(window.caption.size())));
     setFixedSize(ClientTwipsToPixels(window.clientWidth), ClientTwipsToPixels(window.clientHeight));
     controls_ = BuildControls(*this, window, controls);
+    // The platform style shades a frame's inside, which would set the frame apart from the
+    // dialog and the labels on it; the common style draws it as an etched outline only.
+    auto* frameStyle = new QCommonStyle;
+    frameStyle->setParent(this);
+    for (const ControlDesign& design : controls) {
+        if (design.kind == ControlKind::Frame) {
+            controls_.Get<QWidget>(design.name).setStyle(frameStyle);
+        }
+    }
     // Movements without a button held reach only widgets that track the mouse; and a control
     // that does nothing with a movement must not hand it to its container either.
     setMouseTracking(true);

@@ -56,13 +56,24 @@ TEST_F(AboutWindowTest, ThePointerIsTheArrowEverywhere) {
     }
 }
 
-TEST_F(AboutWindowTest, BackgroundIsTheButtonFaceAndTheFrameHasNoTitle) {
+TEST_F(AboutWindowTest, TheBoxTheFrameAndTheLabelsShareTheButtonFace) {
     const QColor buttonFace = Box().palette().color(QPalette::Active, QPalette::Button);
-    EXPECT_TRUE(Box().autoFillBackground());
     EXPECT_EQ(Box().palette().color(QPalette::Window), buttonFace);
+    const auto& frame = Box().Controls().Get<QGroupBox>("Frame1");
+    EXPECT_TRUE(frame.title().isEmpty());
+    const CaptionLabel& title = Label("Label8");
     const QImage shown = Box().grab().toImage();
-    EXPECT_EQ(shown.pixelColor(2, 2), buttonFace);
-    EXPECT_TRUE(Box().Controls().Get<QGroupBox>("Frame1").title().isEmpty());
+    const struct {
+        const char* where;
+        QPoint point;
+    } samples[] = {
+        {"box", QPoint(2, 2)},
+        {"frame", frame.mapTo(&Box(), QPoint(8, frame.height() - 8))},
+        {"label beyond its text", title.mapTo(&Box(), QPoint(title.width() - 4, 4))},
+    };
+    for (const auto& sample : samples) {
+        EXPECT_EQ(shown.pixelColor(sample.point), buttonFace) << sample.where;
+    }
 }
 
 // Places as designed, in twips from the top-left corner of the container's client area.
