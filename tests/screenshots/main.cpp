@@ -23,6 +23,7 @@ struct Subject {
 constexpr Subject kSubjects[] = {
     {"cards", quindle::WriteCardShots},
     {"table", quindle::WriteTableShots},
+    {"about", quindle::WriteAboutShots},
 };
 
 }  // namespace

@@ -16,4 +16,8 @@ bool WriteCardShots(const QDir& outDir);
 // table-dealt-again.png.
 bool WriteTableShots(const QDir& outDir);
 
+// The About box as it opens, about.png, and with the pointer on the web link,
+// about-hover-web.png.
+bool WriteAboutShots(const QDir& outDir);
+
 }  // namespace quindle
