@@ -7,7 +7,8 @@
 
 namespace quindle {
 
-// The middle of an ace: one large ornamented spade for the ace of spades, one pip otherwise.
+// The middle of an ace: one large ornamented spade for the ace of spades, one large pip
+// otherwise.
 void DrawAce(PixelCanvas& card, Suit suit);
 
 }  // namespace quindle

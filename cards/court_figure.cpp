@@ -23,107 +23,115 @@ constexpr int kHalfHeight = (kPanelHeight - 2) / 2;
 
 const Sprite kKing = {
     "..............K..K..K..K..K..............", ".............KYKKYKKYKKYKKYK.............",
-    ".............KYYYYYYYYYYYYYK.............", ".............KYRYYYRYRYYYRYK.............",
-    ".............KYYYYYYYYYYYYYK.............", ".............KKKKKKKKKKKKKKK.............",
-    "............KYYKWWWWWWWWWKYYK............", "............KYKWWWWWWWWWWWKYK............",
-    "............KYKWKKKWWWKKKWKYK............", "............KYKWWKWWWWWKWWKYK............",
-    "............KYKWWWWWKWWWWWKYK............", "............KYKWWWWWKWWWWWKYK............",
-    "............KYKWWWWKKWWWWWKYK............", "............KYKKWKKKKKKKWKKYK............",
-    "............KYKYKKWWWWWKKYKYK............", "............KYKYYKKKKKKKYYKYK............",
-    ".............KKYKYKYKYKYKYKK.............", "..............KKYKYKYKYKYKK..............",
-    "........KKKKKKKKKYKYKYKYKKKKKKKKK........", "......KKRRRRRKWKKKKKKKKKKKWKRRRRRKK......",
-    ".....KRRRRRRKWKWKWKWKWKWKWKWKRRRRRRK.....", "....KRRRRRRRKWWWWWWWWWWWWWWWKRRRRRRRK....",
-    "....KRRRRRRRKKKKKKKKKKKKKKKKKRRRRRRRK....", "....KRRYRRRRKYYYYYKRRRKYYYYYKRRRRYRRK....",
-    "....KRYYYRRRKYKKYYKRYRKYYKKYKRRRYYYRK....", "....KRRYRRRRKYYYYYKRRRKYYYYYKRRRRYRRK....",
-    "....KRRRRRRRKYKKYYKRYRKYYKKYKRRRRRRRK....", "....KRRYRRRRKYYYYYKRRRKYYYYYKRRRRYRRK....",
-    "....KRYYYRRKKYKKYYKRYRKYYKKYKKRRYYYRK....", "....KRRYRRKWWKYYYYKRRRKYYYYYKWWKRYRRK....",
-    "....KRRRRKWWWWKYYYKRYRKYYYYKWWWWKRRRK....", "....KRRRRKWWWWKYKKKRRRKKKYKWWWWKRRRRK....",
-    "....KRRRRRKWWKKKKYYKKKYYKKKKWWKRRRRRK....", "....KKKKKKKKKKYYYYYYKYYYYYYKKKKKKKKKK....",
-    "....KYYYYYYYYKRRRRRRKRRRRRRKYYYYYYYYK....", "....KYKKYKKYKKRKRKRKKKRKRKRKKYKKYKKYK....",
-    "....KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK....",
+    ".............KYYYYYYYYYYYYYK.............", ".............KYRYYYYRYYYYRYK.............",
+    ".............KYYYYYYYYYYYYYK.............", "............KKKKKKKKKKKKKKKKK............",
+    "...........KYYKWWWWWWWWWWWKYYK...........", "...........KYYKWWWWWWWWWWWKYYK...........",
+    "...........KYYKWKKKWWWKKKWKYYK...........", "...........KYYKWWKWWWWWKWWKYYK...........",
+    "...........KYYKWWWWWKWWWWWKYYK...........", "...........KYYKWWWWWKWWWWWKYYK...........",
+    "...........KYYKWWWWKKKWWWWKYYK...........", "...........KYYKKKKKWWWKKKKKYYK...........",
+    "...........KYYKYKKKKKKKKKYKYYK...........", "...........KYYKYYYYYYYYYYYKYYK...........",
+    "............KYKYKYKYKYKYKYKYK............", ".............KKYYKYYKYYKYYKK.............",
+    "......KKKKKKKKKKYYYKYKYYYKKKKKKKKKK......", "....KKRRRRRRKWKKKKKKKKKKKKKWKRRRRRRKK....",
+    "...KRRRRRRRKWKWKWKWKWKWKWKWKWKRRRRRRRK...", "..KRRRRRRRRKWWWWWWWWWWWWWWWWWKRRRRRRRRK..",
+    ".KRRRYRRRRRKKKKKKKKKKKKKKKKKKKRRRRRYRRRK.", ".KRRYYYRRRRRKYYYYYKRRRKYYYYYKRRRRRYYYRRK.",
+    "KRRRRYRRRRRRKYKKYYKRYRKYYKKYKRRRRRRYRRRRK", "KRRRRRRRRRRRKYYYYYKRRRKYYYYYKRRRRRRRRRRRK",
+    "KRRRRYRRRRRRKYKKYYKRYRKYYKKYKRRRRRRYRRRRK", "KRRRYYYRRRRRKYYYYYKRRRKYYYYYKRRRRRYYYRRRK",
+    "KRRRRYRRRRRRKYKKYYKRYRKYYKKYKRRRRRRYRRRRK", "KRRRRRRRRRRKKYYYYYKRRRKYYYYYKKRRRRRRRRRRK",
+    "KKRRRRRRRRKWWKYYYYKRYRKYYYYKWWKRRRRRRRRKK", "KYKRRRRRRKWWWWKYYYKRRRKYYYKWWWWKRRRRRRKYK",
+    "KYYKRRRRKKWWWKKKKKKRYRKKKKKKWWWKKRRRRKYYK", "KYYYKKKKYYKKKYYYYYKRRRKYYYYYKKKYYKKKKYYYK",
+    "KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK", "KYRYKYRYKYRYKYRYKYRYKYRYKYRYKYRYKYRYKYRYK",
+    "KRYRKRYRKRYRKRYRKRYRKRYRKRYRKRYRKRYRKRYRK",
 };
 
 const Sprite kQueen = {
     "................K...K...K................", "...............KYK.KYK.KYK...............",
     "...............KYYKYYYKYYK...............", "...............KYRYYRYYRYK...............",
-    "..............KKKKKKKKKKKKK..............", ".............KYYKWWWWWWWKYYK.............",
-    "............KYYKWWWWWWWWWKYYK............", "............KYYKWKKWWWKKWKYYK............",
-    "............KYYKWWWWWWWWWKYYK............", "............KYYKWWWWKWWWWKYYK............",
-    "............KYYKWWWWKWWWWKYYK............", "............KYYKWWWRRRWWWKYYK............",
-    "............KYYYKWWWWWWWKYYYK............", "............KYYYYKKWWWKKYYYYK............",
-    "............KYYYYYKKWKKYYYYYK............", "..........KKKYYYYKWWWWWKYYYYKKK..........",
-    "........KKRRKYYYKWYWYWYWKYYYKRRKK........", ".......KRRRRRKYYKWWYWYWWKYYKRRRRRK.......",
-    "......KRRRRRRRKYKKWWWWWKKYKRRRRRRRK......", "......KRRYRRRRRKRKKKKKKKRKRRRRRYRRK......",
-    "......KRYYYRRRRKRRRRKRRRRKRRRRYYYRK......", "......KRRYRRRRRKRRRRRRRRRKRRRRRYRRK......",
-    "......KRRRRRRRKYKRRRRRRRKYKRRRRRRRK......", "......KKRRRRRKYYYKRRRRRKYYYKRRRRRKK......",
-    ".......KKRRRKYYYYYKRRRKYYYYYKRRRKK.......", ".......KWKKKYYYKYYYKRKYYYKYYYKKKWK.......",
-    "......KWWWKKYYKRKYYYKYYYKRKYYKKWWWK......", "......KWWWWKYKRRRKYYYYYKRRRKYKWWWWK......",
-    ".......KWWKKYKRKRKYYKYYKRKRKYKKWWK.......", "........KKYYKRRRRRKYKYKRRRRRKYYKK........",
-    "........KYYKRRKKKRRKYKRRKKKRRKYYK........", ".......KYYKRRKYYYKRRKRRKYYYKRRKYYK.......",
-    ".......KYKRRKYYKYYKRRRKYYKYYKRRKYK.......", "......KYYKRKYYKRKYYKRKYYKRKYYKRKYYK......",
-    "......KYKRRKYKRRRKYKRKYKRRRKYKRRKYK......", "......KKKKKKKKKKKKKKKKKKKKKKKKKKKKK......",
-    "......KYYYYRRRRYYYYRRRYYYYRRRRYYYYK......",
+    "..............KKKKKKKKKKKKK..............", "............KKYYKWWWWWWWKYYKK............",
+    "...........KYYYKWWWWWWWWWKYYYK...........", "...........KYYKWWWWWWWWWWWKYYK...........",
+    "...........KYYKWKKKWWWKKKWKYYK...........", "...........KYYKWWKWWWWWKWWKYYK...........",
+    "...........KYYKWWWWWKWWWWWKYYK...........", "...........KYYKWWWWWKWWWWWKYYK...........",
+    "...........KYYKWWWWRRRWWWWKYYK...........", "...........KYYYKWWWWWWWWWKYYYK...........",
+    "...........KYYYYKKWWWWWKKYYYYK...........", "..........KYYYYYYKKWWWKKYYYYYYK..........",
+    ".........KYYYYYYYYKKWKKYYYYYYYYK.........", ".....KKKKYYYYYYYYKWWWWWKYYYYYYYYKKKK.....",
+    "...KKRRRKYYYYYYYKWYWYWYWKYYYYYYYKRRRKK...", "..KRRRRRRKYYYYYKWWWYWYWWWKYYYYYKRRRRRRK..",
+    ".KRRRRRRRRKKYYKRKWWWWWWWKRKYYKKRRRRRRRRK.", ".KRRYRRRRRRKKKRRRKKKKKKKRRRKKKRRRRRRYRRK.",
+    "KRRYYYRRRRRKRRRRRRRRKRRRRRRRRKRRRRRYYYRRK", "KRRRYRRRRRKYKRRRRRRKYKRRRRRRKYKRRRRRYRRRK",
+    "KRRRRRRRRKYYYKRRRRKYYYKRRRRKYYYKRRRRRRRRK", "KKRRRRRRKYYYYYKRRKYYYYYKRRKYYYYYKRRRRRRKK",
+    "KWKKRRRKYYKKKYYKKYYKKKYYKKYYKKKYYKRRRKKWK", "KWWWKKKYYKRRRKYYYYKRRRKYYYYKRRRKYYKKKWWWK",
+    "KWWWWKYYKRRRRRKYYKRRRRRKYYKRRRRRKYYKWWWWK", ".KWWKYYKRRKKKRRKKRRKYKRRKKRRKKKRRKYYKWWK.",
+    "..KKYYKRRKYYYKRRRRKYYYKRRRRKYYYKRRKYYKK..", "..KYYKRRKYYKYYKRRKYYKYYKRRKYYKYYKRRKYYK..",
+    "..KYKRRKYYKRKYYKKYYKRKYYKKYYKRKYYKRRKYK..", "..KKRRKYYKRRRKYYYYKRRRKYYYYKRRRKYYKRRKK..",
+    "..KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK..", "..KYYYRRRYYYRRRYYYRRRRRYYYRRRYYYRRRYYYK..",
+    "..KRRRYYYRRRYYYRRRYYYYYRRRYYYRRRYYYRRRK..",
 };
 
 const Sprite kJack = {
     "...............KKKKKKKKKKK...............", ".............KKRRRRRRRRRRRKK.............",
-    "............KRRRRRRRRRRRRRRRK............", "............KRRRRRRRRRRRRRRRK............",
-    "...........KKKKKKKKKKKKKKKKKKK...........", "...........KYYKYKYKYKYKYKYKYYK...........",
+    "............KRRRRRRRRRRRRRRRK............", "...........KRRRRRRRRRRRRRRRRRK...........",
+    "..........KKKKKKKKKKKKKKKKKKKKK..........", "..........KYKYKYKYKYKYKYKYKYKYK..........",
     "...........KKKKKKKKKKKKKKKKKKK...........", "............KYYKWWWWWWWWWKYYK............",
     "............KYKWWWWWWWWWWWKYK............", "............KYKWKKKWWWKKKWKYK............",
     "............KYKWWKWWWWWKWWKYK............", "............KYKWWWWWKWWWWWKYK............",
     "............KYKWWWWWKWWWWWKYK............", "............KYKWWWWKKKWWWWKYK............",
     "............KYKWWWWWWWWWWWKYK............", ".............KKWWWKKKKKWWWKK.............",
-    "..............KKWWWWWWWWWKK..............", "...........KKKKKKKKKKKKKKKKKKK...........",
-    ".........KKRRRKWKWKWKWKWKWKRRRKK.........", ".......KKRRRRRKKWKWKWKWKWKKRRRRRKK.......",
-    "......KRRRRRRRKKKKKKKKKKKKKRRRRRRRK......", ".....KRRRRRRRRKYYYYYKYYYYYKRRRRRRRRK.....",
-    ".....KRRKRRRRRKYKKKYKYKKKYKRRRRRKRRK.....", ".....KRKYKRRRRKYYYYYKYYYYYKRRRRKYKRK.....",
-    ".....KRRKRRRRRKYKKKYKYKKKYKRRRRRKRRK.....", ".....KRRRRRRRRKYYYYYKYYYYYKRRRRRRRRK.....",
-    ".....KRRKRRRRRKYKKKYKYKKKYKRRRRRKRRK.....", ".....KRKYKRRRRKYYYYYKYYYYYKRRRRKYKRK.....",
-    ".....KRRKRRRRRKYKKKYKYKKKYKRRRRRKRRK.....", ".....KKRRRRRRKKYYYYYKYYYYYKKRRRRRRKK.....",
-    "......KKKKKKKKKKKKKKKKKKKKKKKKKKKKK......", "......KYYYYYYYKRRRRRRRRRRRKYYYYYYYK......",
-    "......KYKYKYKYKRKKKKKKKKKRKYKYKYKYK......", "......KYYYYYYYKRRRRRRRRRRRKYYYYYYYK......",
-    "......KYKYKYKYKRKKKKKKKKKRKYKYKYKYK......", "......KKKKKKKKKKKKKKKKKKKKKKKKKKKKK......",
-    "......KRRRRRRRRKYYYYYYYYYKRRRRRRRRK......",
+    "..............KKWWWWWWWWWKK..............", ".......KKKKKKKKKKKKKKKKKKKKKKKKKKK.......",
+    ".....KKRRRRRKWKWKWKWKWKWKWKWKRRRRRKK.....", "....KRRRRRRRKKWKWKWKWKWKWKWKKRRRRRRRK....",
+    "...KRRRRRRRRRKKKKKKKKKKKKKKKRRRRRRRRRK...", "..KRRRRRRRRRRKYYYYYYKYYYYYYKRRRRRRRRRRK..",
+    ".KRRRKRRRRRRRKYKKKKYKYKKKKYKRRRRRRRKRRRK.", ".KRRKYKRRRRRRKYYYYYYKYYYYYYKRRRRRRKYKRRK.",
+    "KRRRRKRRRRRRRKYKKKKYKYKKKKYKRRRRRRRKRRRRK", "KRRRRRRRRRRRRKYYYYYYKYYYYYYKRRRRRRRRRRRRK",
+    "KRRRRKRRRRRRRKYKKKKYKYKKKKYKRRRRRRRKRRRRK", "KRRRKYKRRRRRKKYYYYYYKYYYYYYKKRRRRRKYKRRRK",
+    "KRRRRKRRRRRKWWKKKKKYKYKKKKKWWKRRRRRKRRRRK", "KRRRRRRRRRKWWWWKYYYYKYYYYKWWWWKRRRRRRRRRK",
+    "KKRRRRRRRRKWWWKKKKKKKKKKKKKWWWKRRRRRRRRKK", "KYKKRRRRRRRKKKYYYYYYYYYYYYYKKKRRRRRRRKKYK",
+    "KYYYKKKKKKKKYYYYYYYYYYYYYYYYYKKKKKKKKYYYK", "KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK",
+    "KYYYYYYYYYKRRRRRRRRRRRRRRRRRRRKYYYYYYYYYK", "KYKYKYKYKYKRKRKRKRKRKRKRKRKRKRKYKYKYKYKYK",
+    "KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK",
 };
 
 const Sprite kSword = {
-    "..K..", ".KWK.", ".KWK.", ".KWK.", ".KWK.", ".KWK.", ".KWK.",
-    ".KWK.", ".KWK.", ".KWK.", ".KWK.", ".KWK.", ".KWK.", ".KWK.",
-    ".KWK.", "KKKKK", "KYYYK", "KKKKK", ".KYK.", ".KYK.", ".KKK.",
+    "...K...", "..KWK..", "..KWK..", "..KWK..", "..KWK..", "..KWK..", "..KWK..", "..KWK..",
+    "..KWK..", "..KWK..", "..KWK..", "..KWK..", "..KWK..", "..KWK..", "..KWK..", "..KWK..",
+    "..KWK..", "..KWK..", "KKKKKKK", "KYYYYYK", "KKKKKKK", "..KYK..", "..KYK..", "..KYK..",
+    "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KKK..",
 };
 
 const Sprite kSceptre = {
-    "..KKK..", ".KYYYK.", ".KYRYK.", ".KYYYK.", "..KKK..", "...K...", "..KYK..",
-    "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..",
-    "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "...K...",
+    "...K...", "..KYK..", "...K...", ".KKKKK.", "KYYYYYK", "KYRRRYK", "KYYYYYK", ".KKKKK.",
+    "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..",
+    "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..",
+    "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KKK..",
 };
 
 const Sprite kAxe = {
-    "...K....", ".KKYK...", "KRRKYK..", "KRRRKKK.", "KRRRKYK.", "KRRKKYK.", ".KKK.KYK",
-    ".....KYK", ".....KYK", ".....KYK", ".....KYK", ".....KYK", ".....KYK", ".....KYK",
-    ".....KYK", ".....KYK", ".....KYK", ".....KYK", ".....KYK", ".....KYK", "......K.",
+    ".KK....", "KRRKK..", "KRRRKYK", "KRRRKYK", "KRRRKYK", "KRRKKYK", ".KK.KYK", "....KYK",
+    "....KYK", "....KYK", "....KYK", "....KYK", "....KYK", "....KYK", "....KYK", "....KYK",
+    "....KYK", "....KYK", "....KYK", "....KYK", "....KYK", "....KYK", "....KYK", "....KYK",
+    "....KYK", "....KYK", "....KYK", "....KYK", "....KYK", "....KKK",
 };
 
-// What a figure holds and where its hand is, on the figure's own left.
-struct Held {
-    const Sprite& item;
-    int left;
-    int top;
+const Sprite kFlower = {
+    "..KKK..", ".KRRRK.", "KRRYRRK", "KRYYYRK", "KRRYRRK", ".KRRRK.", "..KKK..", "...K...",
+    ".KKK...", "KYYK...", ".KKK...", "...K...", "...KKK.", "...KYYK", "...KKK.", "...K...",
+    "...K...", "...K...", "...K...", "...K...", "...K...", "...K...", "...K...", "...K...",
+    "...K...", "...K...", "...K...", "...K...", "...K...", "...K...",
 };
 
-Held HeldItem(Suit suit, int rank) {
+const Sprite kSpear = {
+    "...K...", "..KWK..", "..KWK..", ".KWWWK.", ".KWWWK.", "KWWWWWK", "KWWWWWK", ".KKKKK.",
+    "..KYK..", ".KKKKK.", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..",
+    "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..",
+    "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KKK..",
+};
+
+// What each figure holds in its right hand, rising past its head on the side away from the
+// panel's suit sign; no two figures of a rank hold the same thing in the same colours.
+const Sprite& HeldItem(Suit suit, int rank) {
     switch (rank) {
         case 13:
-            return suit == Suit::Clubs      ? Held{kSceptre, 2, 10}
-                   : suit == Suit::Diamonds ? Held{kAxe, 1, 10}
-                                            : Held{kSword, 3, 10};
+            return suit == Suit::Spades ? kSword : suit == Suit::Clubs ? kSceptre : kAxe;
         case 12:
-            return suit == Suit::Hearts || suit == Suit::Clubs ? Held{kSceptre, 2, 12}
-                                                               : Held{kSceptre, 2, 12};
+            return suit == Suit::Hearts || suit == Suit::Clubs ? kFlower : kSceptre;
         default:
-            return suit == Suit::Hearts || suit == Suit::Diamonds ? Held{kAxe, 1, 12}
-                                                                  : Held{kSword, 3, 12};
+            return suit == Suit::Spades || suit == Suit::Diamonds ? kSpear : kSword;
     }
 }
 
@@ -138,11 +146,7 @@ const Sprite& Figure(int rank) {
     }
 }
 
-// Every suit dresses its court differently: hearts and diamonds face the other way, clubs and
-// diamonds swap the red and the yellow of the clothes.
-bool FacesRight(Suit suit) {
-    return suit == Suit::Hearts || suit == Suit::Diamonds;
-}
+// Clubs and diamonds dress their court with the red and the yellow swapped.
 bool SwapsColours(Suit suit) {
     return suit == Suit::Clubs || suit == Suit::Diamonds;
 }
@@ -154,16 +158,11 @@ void DrawCourtFigure(PixelCanvas& card, Suit suit, int rank) {
     card.FillRect(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, Colour::Black);
     card.FillRect(kHalfLeft, kHalfTop, kHalfWidth, kPanelHeight - 2, Colour::White);
 
-    const Sprite& figure = Figure(rank);
-    const Held held = HeldItem(suit, rank);
-    if (FacesRight(suit)) {
-        figure.DrawOn(card, kHalfLeft, kHalfTop, SuitColour(suit), Orientation::Mirrored);
-        held.item.DrawOn(card, kHalfLeft + kHalfWidth - held.left - held.item.Width(),
-                         kHalfTop + held.top, SuitColour(suit), Orientation::Mirrored);
-    } else {
-        figure.DrawOn(card, kHalfLeft, kHalfTop, SuitColour(suit));
-        held.item.DrawOn(card, kHalfLeft + held.left, kHalfTop + held.top, SuitColour(suit));
-    }
+    Figure(rank).DrawOn(card, kHalfLeft, kHalfTop, SuitColour(suit));
+    // The hand holds the item's lowest rows.
+    constexpr int itemLeft = kHalfLeft + 27;
+    constexpr int itemTop = kHalfTop + 2;
+    HeldItem(suit, rank).DrawOn(card, itemLeft, itemTop, SuitColour(suit));
     if (SwapsColours(suit)) {
         // Magenta never appears on a court card, so it can hold the red while yellow moves.
         card.Recolour(kHalfLeft, kHalfTop, kHalfWidth, kHalfHeight, Colour::Red, Colour::Magenta);

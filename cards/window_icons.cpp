@@ -5,17 +5,25 @@
 #include "cards/sprite.h"
 
 namespace quindle {
+namespace {
+
+// Both icons cover every pixel, so drawing them on a canvas of any colour gives the same icon.
+PixelCanvas DrawIcon(const Sprite& art) {
+    PixelCanvas icon(kIconSize, kIconSize, Colour::Transparent);
+    art.DrawOn(icon, 0, 0, Colour::Black);
+    return icon;
+}
+
+}  // namespace
 
 PixelCanvas DrawProgramIcon() {
     static const Sprite art = {
-        "DDDDDDDDDDDDDDDD", "DWWWWWWDDWWWWWWD", "DW..RRLDDWb..bLD", "DW...RLDDWbbbbLD",
-        "DW...RLDDWb..bLD", "DWR..RLDDWb..bLD", "DW.RR.LDDW....LD", "DW....LDDW..b.LD",
-        "DWR.R.LDDW.bbbLD", "DWRRR.LDDWbbbbbD", "DW.R..LDDW..b.LD", "DW....LDDW....LD",
-        "DW....LDDW....LD", "DWLLLLLDDWLLLLLD", "DLLLLLLDDLLLLLLD", "DDDDDDDDDDDDDDDD",
+        "DDDDDDDDDDDDDDDD", "DWWWWWWDDWWWWWWD", "DWWRRRRDDWWWbWWD", "DWWWWRWDDWWbWbWD",
+        "DWWWWRWDDWbWWWbD", "DWRWWRWDDWbbbbbD", "DWWRRWWDDWbWWWbD", "DWWWWWWDDWWWbWWD",
+        "DWRRWRRDDWWbbbWD", "DWRRRRRDDWbbbbbD", "DWWRRRWDDWbbbbbD", "DWWWRWWDDWWWbWWD",
+        "DWWWWWWDDWWbbbWD", "DLLLLLLDDLLLLLLD", "DLLLLLLDDLLLLLLD", "DDDDDDDDDDDDDDDD",
     };
-    PixelCanvas icon(kIconSize, kIconSize, Colour::White);
-    art.DrawOn(icon, 0, 0, Colour::Black);
-    return icon;
+    return DrawIcon(art);
 }
 
 PixelCanvas DrawAboutIcon() {
@@ -25,9 +33,7 @@ PixelCanvas DrawAboutIcon() {
         "LWWWWWWWWWWWWWLK", "LWWWWWWWWWWWWWLK", "LWWWWWWWWWWWWWLK", "LWWWWWWWWWWWWWLK",
         "LWWWWWWWWWWWWWLK", "LLLLLLLLLLLLLLLK", "TKKKKKKKKKKKKKKK", "TTTTTTTTTTTTTTTT",
     };
-    PixelCanvas icon(kIconSize, kIconSize, Colour::Transparent);
-    art.DrawOn(icon, 0, 0, Colour::Black);
-    return icon;
+    return DrawIcon(art);
 }
 
 }  // namespace quindle
