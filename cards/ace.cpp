@@ -4,7 +4,6 @@
 
 #include "cards/card_frame.h"
 #include "cards/sprite.h"
-#include "cards/suit_shapes.h"
 
 namespace quindle {
 namespace {
@@ -37,18 +36,49 @@ const Sprite kAceOfSpades = {
     "...........K.................K...........", "..........KKKKKKKKKKKKKKKKKKKKK..........",
 };
 
+// The one large pip of the other aces, in the ink '#'.
+const Sprite kAceHeart = {
+    "...####.....####...", "..######...######..", ".########.########.", "###################",
+    "###################", "###################", "###################", "###################",
+    ".#################.", ".#################.", "..###############..", "...#############...",
+    "....###########....", ".....#########.....", "......#######......", ".......#####.......",
+    "........###........", ".........#.........",
+};
+
+const Sprite kAceClub = {
+    "........###........", "......#######......", "......#######......", ".....#########.....",
+    ".....#########.....", ".....#########.....", "......#######......", "...#############...",
+    ".#################.", ".#################.", "###################", "###################",
+    "###################", ".#################.", ".#######.#.#######.", "...###...#...###...",
+    ".........#.........", "........###........", ".......#####.......", "......#######......",
+};
+
+const Sprite kAceDiamond = {
+    ".........#.........", "........###........", ".......#####.......", "......#######......",
+    ".....#########.....", ".....#########.....", "....###########....", "...#############...",
+    "..###############..", ".#################.", "###################", ".#################.",
+    "..###############..", "...#############...", "....###########....", ".....#########.....",
+    ".....#########.....", "......#######......", ".......#####.......", "........###........",
+    ".........#.........",
+};
+
+void DrawCentred(PixelCanvas& card, const Sprite& sign, Colour ink) {
+    sign.DrawOn(card, (kCardWidth - sign.Width()) / 2, (kCardHeight - sign.Height()) / 2, ink);
+}
+
 }  // namespace
 
 void DrawAce(PixelCanvas& card, Suit suit) {
-    if (suit == Suit::Spades) {
-        kAceOfSpades.DrawOn(card, (kCardWidth - kAceOfSpades.Width()) / 2,
-                            (kCardHeight - kAceOfSpades.Height()) / 2, Colour::Black);
-        return;
+    switch (suit) {
+        case Suit::Spades:
+            return DrawCentred(card, kAceOfSpades, Colour::Black);
+        case Suit::Hearts:
+            return DrawCentred(card, kAceHeart, SuitColour(suit));
+        case Suit::Clubs:
+            return DrawCentred(card, kAceClub, SuitColour(suit));
+        case Suit::Diamonds:
+            return DrawCentred(card, kAceDiamond, SuitColour(suit));
     }
-    constexpr int width = 19;
-    constexpr int height = 21;
-    FillSuitShape(card, suit, (kCardWidth - width) / 2, (kCardHeight - height) / 2, width, height,
-                  SuitColour(suit));
 }
 
 }  // namespace quindle

@@ -2,7 +2,6 @@
 // Copyright (c) 2026 The Quindle developers
 #include "cards/pip_layout.h"
 
-#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -31,14 +30,13 @@ struct Pip {
 // The pips of the upper half and the middle; every pip above the middle has a turned twin
 // below it, except the seven's upper centre pip.
 std::vector<Pip> UpperPips(int count) {
-    const std::vector<Pip> corners = {{kLeft, kTop}, {kRight, kTop}};
     switch (count) {
         case 2:
             return {{kCentre, kTop}};
         case 3:
             return {{kCentre, kTop}, {kCentre, kMiddle}};
         case 4:
-            return corners;
+            return {{kLeft, kTop}, {kRight, kTop}};
         case 5:
             return {{kLeft, kTop}, {kRight, kTop}, {kCentre, kMiddle}};
         case 6:

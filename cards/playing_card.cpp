@@ -44,8 +44,8 @@ PixelCanvas DrawPlayingCard(Suit suit, int rank) {
     }
     DrawCornerIndex(card, suit, rank);
     if (suit == Suit::Spades && rank == 4) {
-        // The four of spades keeps the two stray black pixels it has always had outside its
-        // bottom-left outline; the table paints over them.
+        // The four of spades carries two black pixels outside its bottom-left outline; the
+        // table's rounded corners cover them.
         card.Set(0, kCardHeight - 2, Colour::Black);
         card.Set(1, kCardHeight - 1, Colour::Black);
     }
