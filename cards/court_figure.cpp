@@ -21,106 +21,290 @@ constexpr int kHalfTop = kPanelTop + 1;
 constexpr int kHalfWidth = kPanelWidth - 2;
 constexpr int kHalfHeight = (kPanelHeight - 2) / 2;
 
-const Sprite kKing = {
-    "..............K..K..K..K..K..............", ".............KYKKYKKYKKYKKYK.............",
-    ".............KYYYYYYYYYYYYYK.............", ".............KYRYYYYRYYYYRYK.............",
-    ".............KYYYYYYYYYYYYYK.............", "............KKKKKKKKKKKKKKKKK............",
-    "...........KYYKWWWWWWWWWWWKYYK...........", "...........KYYKWWWWWWWWWWWKYYK...........",
-    "...........KYYKWKKKWWWKKKWKYYK...........", "...........KYYKWWKWWWWWKWWKYYK...........",
-    "...........KYYKWWWWWKWWWWWKYYK...........", "...........KYYKWWWWWKWWWWWKYYK...........",
-    "...........KYYKWWWWKKKWWWWKYYK...........", "...........KYYKKKKKWWWKKKKKYYK...........",
-    "...........KYYKYKKKKKKKKKYKYYK...........", "...........KYYKYYYYYYYYYYYKYYK...........",
-    "............KYKYKYKYKYKYKYKYK............", ".............KKYYKYYKYYKYYKK.............",
-    "......KKKKKKKKKKYYYKYKYYYKKKKKKKKKK......", "....KKRRRRRRKWKKKKKKKKKKKKKWKRRRRRRKK....",
-    "...KRRRRRRRKWKWKWKWKWKWKWKWKWKRRRRRRRK...", "..KRRRRRRRRKWWWWWWWWWWWWWWWWWKRRRRRRRRK..",
-    ".KRRRYRRRRRKKKKKKKKKKKKKKKKKKKRRRRRYRRRK.", ".KRRYYYRRRRRKYYYYYKRRRKYYYYYKRRRRRYYYRRK.",
-    "KRRRRYRRRRRRKYKKYYKRYRKYYKKYKRRRRRRYRRRRK", "KRRRRRRRRRRRKYYYYYKRRRKYYYYYKRRRRRRRRRRRK",
-    "KRRRRYRRRRRRKYKKYYKRYRKYYKKYKRRRRRRYRRRRK", "KRRRYYYRRRRRKYYYYYKRRRKYYYYYKRRRRRYYYRRRK",
-    "KRRRRYRRRRRRKYKKYYKRYRKYYKKYKRRRRRRYRRRRK", "KRRRRRRRRRRKKYYYYYKRRRKYYYYYKKRRRRRRRRRRK",
-    "KKRRRRRRRRKWWKYYYYKRYRKYYYYKWWKRRRRRRRRKK", "KYKRRRRRRKWWWWKYYYKRRRKYYYKWWWWKRRRRRRKYK",
-    "KYYKRRRRKKWWWKKKKKKRYRKKKKKKWWWKKRRRRKYYK", "KYYYKKKKYYKKKYYYYYKRRRKYYYYYKKKYYKKKKYYYK",
-    "KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK", "KYRYKYRYKYRYKYRYKYRYKYRYKYRYKYRYKYRYKYRYK",
-    "KRYRKRYRKRYRKRYRKRYRKRYRKRYRKRYRKRYRKRYRK",
-};
+const Sprite kKing(R"(
+    ..............K..K..K..K..K..............
+    .............KYKKYKKYKKYKKYK.............
+    .............KYYYYYYYYYYYYYK.............
+    .............KYRYYYYRYYYYRYK.............
+    .............KYYYYYYYYYYYYYK.............
+    ............KKKKKKKKKKKKKKKKK............
+    ...........KYYKWWWWWWWWWWWKYYK...........
+    ...........KYYKWWWWWWWWWWWKYYK...........
+    ...........KYYKWKKKWWWKKKWKYYK...........
+    ...........KYYKWWKWWWWWKWWKYYK...........
+    ...........KYYKWWWWWKWWWWWKYYK...........
+    ...........KYYKWWWWWKWWWWWKYYK...........
+    ...........KYYKWWWWKKKWWWWKYYK...........
+    ...........KYYKKKKKWWWKKKKKYYK...........
+    ...........KYYKYKKKKKKKKKYKYYK...........
+    ...........KYYKYYYYYYYYYYYKYYK...........
+    ............KYKYKYKYKYKYKYKYK............
+    .............KKYYKYYKYYKYYKK.............
+    ......KKKKKKKKKKYYYKYKYYYKKKKKKKKKK......
+    ....KKRRRRRRKWKKKKKKKKKKKKKWKRRRRRRKK....
+    ...KRRRRRRRKWKWKWKWKWKWKWKWKWKRRRRRRRK...
+    ..KRRRRRRRRKWWWWWWWWWWWWWWWWWKRRRRRRRRK..
+    .KRRRYRRRRRKKKKKKKKKKKKKKKKKKKRRRRRYRRRK.
+    .KRRYYYRRRRRKYYYYYKRRRKYYYYYKRRRRRYYYRRK.
+    KRRRRYRRRRRRKYKKYYKRYRKYYKKYKRRRRRRYRRRRK
+    KRRRRRRRRRRRKYYYYYKRRRKYYYYYKRRRRRRRRRRRK
+    KRRRRYRRRRRRKYKKYYKRYRKYYKKYKRRRRRRYRRRRK
+    KRRRYYYRRRRRKYYYYYKRRRKYYYYYKRRRRRYYYRRRK
+    KRRRRYRRRRRRKYKKYYKRYRKYYKKYKRRRRRRYRRRRK
+    KRRRRRRRRRRKKYYYYYKRRRKYYYYYKKRRRRRRRRRRK
+    KKRRRRRRRRKWWKYYYYKRYRKYYYYKWWKRRRRRRRRKK
+    KYKRRRRRRKWWWWKYYYKRRRKYYYKWWWWKRRRRRRKYK
+    KYYKRRRRKKWWWKKKKKKRYRKKKKKKWWWKKRRRRKYYK
+    KYYYKKKKYYKKKYYYYYKRRRKYYYYYKKKYYKKKKYYYK
+    KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK
+    KYRYKYRYKYRYKYRYKYRYKYRYKYRYKYRYKYRYKYRYK
+    KRYRKRYRKRYRKRYRKRYRKRYRKRYRKRYRKRYRKRYRK
+)");
 
-const Sprite kQueen = {
-    "................K...K...K................", "...............KYK.KYK.KYK...............",
-    "...............KYYKYYYKYYK...............", "...............KYRYYRYYRYK...............",
-    "..............KKKKKKKKKKKKK..............", "............KKYYKWWWWWWWKYYKK............",
-    "...........KYYYKWWWWWWWWWKYYYK...........", "...........KYYKWWWWWWWWWWWKYYK...........",
-    "...........KYYKWKKKWWWKKKWKYYK...........", "...........KYYKWWKWWWWWKWWKYYK...........",
-    "...........KYYKWWWWWKWWWWWKYYK...........", "...........KYYKWWWWWKWWWWWKYYK...........",
-    "...........KYYKWWWWRRRWWWWKYYK...........", "...........KYYYKWWWWWWWWWKYYYK...........",
-    "...........KYYYYKKWWWWWKKYYYYK...........", "..........KYYYYYYKKWWWKKYYYYYYK..........",
-    ".........KYYYYYYYYKKWKKYYYYYYYYK.........", ".....KKKKYYYYYYYYKWWWWWKYYYYYYYYKKKK.....",
-    "...KKRRRKYYYYYYYKWYWYWYWKYYYYYYYKRRRKK...", "..KRRRRRRKYYYYYKWWWYWYWWWKYYYYYKRRRRRRK..",
-    ".KRRRRRRRRKKYYKRKWWWWWWWKRKYYKKRRRRRRRRK.", ".KRRYRRRRRRKKKRRRKKKKKKKRRRKKKRRRRRRYRRK.",
-    "KRRYYYRRRRRKRRRRRRRRKRRRRRRRRKRRRRRYYYRRK", "KRRRYRRRRRKYKRRRRRRKYKRRRRRRKYKRRRRRYRRRK",
-    "KRRRRRRRRKYYYKRRRRKYYYKRRRRKYYYKRRRRRRRRK", "KKRRRRRRKYYYYYKRRKYYYYYKRRKYYYYYKRRRRRRKK",
-    "KWKKRRRKYYKKKYYKKYYKKKYYKKYYKKKYYKRRRKKWK", "KWWWKKKYYKRRRKYYYYKRRRKYYYYKRRRKYYKKKWWWK",
-    "KWWWWKYYKRRRRRKYYKRRRRRKYYKRRRRRKYYKWWWWK", ".KWWKYYKRRKKKRRKKRRKYKRRKKRRKKKRRKYYKWWK.",
-    "..KKYYKRRKYYYKRRRRKYYYKRRRRKYYYKRRKYYKK..", "..KYYKRRKYYKYYKRRKYYKYYKRRKYYKYYKRRKYYK..",
-    "..KYKRRKYYKRKYYKKYYKRKYYKKYYKRKYYKRRKYK..", "..KKRRKYYKRRRKYYYYKRRRKYYYYKRRRKYYKRRKK..",
-    "..KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK..", "..KYYYRRRYYYRRRYYYRRRRRYYYRRRYYYRRRYYYK..",
-    "..KRRRYYYRRRYYYRRRYYYYYRRRYYYRRRYYYRRRK..",
-};
+const Sprite kQueen(R"(
+    ................K...K...K................
+    ...............KYK.KYK.KYK...............
+    ...............KYYKYYYKYYK...............
+    ...............KYRYYRYYRYK...............
+    ..............KKKKKKKKKKKKK..............
+    ............KKYYKWWWWWWWKYYKK............
+    ...........KYYYKWWWWWWWWWKYYYK...........
+    ...........KYYKWWWWWWWWWWWKYYK...........
+    ...........KYYKWKKKWWWKKKWKYYK...........
+    ...........KYYKWWKWWWWWKWWKYYK...........
+    ...........KYYKWWWWWKWWWWWKYYK...........
+    ...........KYYKWWWWWKWWWWWKYYK...........
+    ...........KYYKWWWWRRRWWWWKYYK...........
+    ...........KYYYKWWWWWWWWWKYYYK...........
+    ...........KYYYYKKWWWWWKKYYYYK...........
+    ..........KYYYYYYKKWWWKKYYYYYYK..........
+    .........KYYYYYYYYKKWKKYYYYYYYYK.........
+    .....KKKKYYYYYYYYKWWWWWKYYYYYYYYKKKK.....
+    ...KKRRRKYYYYYYYKWYWYWYWKYYYYYYYKRRRKK...
+    ..KRRRRRRKYYYYYKWWWYWYWWWKYYYYYKRRRRRRK..
+    .KRRRRRRRRKKYYKRKWWWWWWWKRKYYKKRRRRRRRRK.
+    .KRRYRRRRRRKKKRRRKKKKKKKRRRKKKRRRRRRYRRK.
+    KRRYYYRRRRRKRRRRRRRRKRRRRRRRRKRRRRRYYYRRK
+    KRRRYRRRRRKYKRRRRRRKYKRRRRRRKYKRRRRRYRRRK
+    KRRRRRRRRKYYYKRRRRKYYYKRRRRKYYYKRRRRRRRRK
+    KKRRRRRRKYYYYYKRRKYYYYYKRRKYYYYYKRRRRRRKK
+    KWKKRRRKYYKKKYYKKYYKKKYYKKYYKKKYYKRRRKKWK
+    KWWWKKKYYKRRRKYYYYKRRRKYYYYKRRRKYYKKKWWWK
+    KWWWWKYYKRRRRRKYYKRRRRRKYYKRRRRRKYYKWWWWK
+    .KWWKYYKRRKKKRRKKRRKYKRRKKRRKKKRRKYYKWWK.
+    ..KKYYKRRKYYYKRRRRKYYYKRRRRKYYYKRRKYYKK..
+    ..KYYKRRKYYKYYKRRKYYKYYKRRKYYKYYKRRKYYK..
+    ..KYKRRKYYKRKYYKKYYKRKYYKKYYKRKYYKRRKYK..
+    ..KKRRKYYKRRRKYYYYKRRRKYYYYKRRRKYYKRRKK..
+    ..KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK..
+    ..KYYYRRRYYYRRRYYYRRRRRYYYRRRYYYRRRYYYK..
+    ..KRRRYYYRRRYYYRRRYYYYYRRRYYYRRRYYYRRRK..
+)");
 
-const Sprite kJack = {
-    "...............KKKKKKKKKKK...............", ".............KKRRRRRRRRRRRKK.............",
-    "............KRRRRRRRRRRRRRRRK............", "...........KRRRRRRRRRRRRRRRRRK...........",
-    "..........KKKKKKKKKKKKKKKKKKKKK..........", "..........KYKYKYKYKYKYKYKYKYKYK..........",
-    "...........KKKKKKKKKKKKKKKKKKK...........", "............KYYKWWWWWWWWWKYYK............",
-    "............KYKWWWWWWWWWWWKYK............", "............KYKWKKKWWWKKKWKYK............",
-    "............KYKWWKWWWWWKWWKYK............", "............KYKWWWWWKWWWWWKYK............",
-    "............KYKWWWWWKWWWWWKYK............", "............KYKWWWWKKKWWWWKYK............",
-    "............KYKWWWWWWWWWWWKYK............", ".............KKWWWKKKKKWWWKK.............",
-    "..............KKWWWWWWWWWKK..............", ".......KKKKKKKKKKKKKKKKKKKKKKKKKKK.......",
-    ".....KKRRRRRKWKWKWKWKWKWKWKWKRRRRRKK.....", "....KRRRRRRRKKWKWKWKWKWKWKWKKRRRRRRRK....",
-    "...KRRRRRRRRRKKKKKKKKKKKKKKKRRRRRRRRRK...", "..KRRRRRRRRRRKYYYYYYKYYYYYYKRRRRRRRRRRK..",
-    ".KRRRKRRRRRRRKYKKKKYKYKKKKYKRRRRRRRKRRRK.", ".KRRKYKRRRRRRKYYYYYYKYYYYYYKRRRRRRKYKRRK.",
-    "KRRRRKRRRRRRRKYKKKKYKYKKKKYKRRRRRRRKRRRRK", "KRRRRRRRRRRRRKYYYYYYKYYYYYYKRRRRRRRRRRRRK",
-    "KRRRRKRRRRRRRKYKKKKYKYKKKKYKRRRRRRRKRRRRK", "KRRRKYKRRRRRKKYYYYYYKYYYYYYKKRRRRRKYKRRRK",
-    "KRRRRKRRRRRKWWKKKKKYKYKKKKKWWKRRRRRKRRRRK", "KRRRRRRRRRKWWWWKYYYYKYYYYKWWWWKRRRRRRRRRK",
-    "KKRRRRRRRRKWWWKKKKKKKKKKKKKWWWKRRRRRRRRKK", "KYKKRRRRRRRKKKYYYYYYYYYYYYYKKKRRRRRRRKKYK",
-    "KYYYKKKKKKKKYYYYYYYYYYYYYYYYYKKKKKKKKYYYK", "KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK",
-    "KYYYYYYYYYKRRRRRRRRRRRRRRRRRRRKYYYYYYYYYK", "KYKYKYKYKYKRKRKRKRKRKRKRKRKRKRKYKYKYKYKYK",
-    "KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK",
-};
+const Sprite kJack(R"(
+    ...............KKKKKKKKKKK...............
+    .............KKRRRRRRRRRRRKK.............
+    ............KRRRRRRRRRRRRRRRK............
+    ...........KRRRRRRRRRRRRRRRRRK...........
+    ..........KKKKKKKKKKKKKKKKKKKKK..........
+    ..........KYKYKYKYKYKYKYKYKYKYK..........
+    ...........KKKKKKKKKKKKKKKKKKK...........
+    ............KYYKWWWWWWWWWKYYK............
+    ............KYKWWWWWWWWWWWKYK............
+    ............KYKWKKKWWWKKKWKYK............
+    ............KYKWWKWWWWWKWWKYK............
+    ............KYKWWWWWKWWWWWKYK............
+    ............KYKWWWWWKWWWWWKYK............
+    ............KYKWWWWKKKWWWWKYK............
+    ............KYKWWWWWWWWWWWKYK............
+    .............KKWWWKKKKKWWWKK.............
+    ..............KKWWWWWWWWWKK..............
+    .......KKKKKKKKKKKKKKKKKKKKKKKKKKK.......
+    .....KKRRRRRKWKWKWKWKWKWKWKWKRRRRRKK.....
+    ....KRRRRRRRKKWKWKWKWKWKWKWKKRRRRRRRK....
+    ...KRRRRRRRRRKKKKKKKKKKKKKKKRRRRRRRRRK...
+    ..KRRRRRRRRRRKYYYYYYKYYYYYYKRRRRRRRRRRK..
+    .KRRRKRRRRRRRKYKKKKYKYKKKKYKRRRRRRRKRRRK.
+    .KRRKYKRRRRRRKYYYYYYKYYYYYYKRRRRRRKYKRRK.
+    KRRRRKRRRRRRRKYKKKKYKYKKKKYKRRRRRRRKRRRRK
+    KRRRRRRRRRRRRKYYYYYYKYYYYYYKRRRRRRRRRRRRK
+    KRRRRKRRRRRRRKYKKKKYKYKKKKYKRRRRRRRKRRRRK
+    KRRRKYKRRRRRKKYYYYYYKYYYYYYKKRRRRRKYKRRRK
+    KRRRRKRRRRRKWWKKKKKYKYKKKKKWWKRRRRRKRRRRK
+    KRRRRRRRRRKWWWWKYYYYKYYYYKWWWWKRRRRRRRRRK
+    KKRRRRRRRRKWWWKKKKKKKKKKKKKWWWKRRRRRRRRKK
+    KYKKRRRRRRRKKKYYYYYYYYYYYYYKKKRRRRRRRKKYK
+    KYYYKKKKKKKKYYYYYYYYYYYYYYYYYKKKKKKKKYYYK
+    KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK
+    KYYYYYYYYYKRRRRRRRRRRRRRRRRRRRKYYYYYYYYYK
+    KYKYKYKYKYKRKRKRKRKRKRKRKRKRKRKYKYKYKYKYK
+    KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK
+)");
 
-const Sprite kSword = {
-    "...K...", "..KWK..", "..KWK..", "..KWK..", "..KWK..", "..KWK..", "..KWK..", "..KWK..",
-    "..KWK..", "..KWK..", "..KWK..", "..KWK..", "..KWK..", "..KWK..", "..KWK..", "..KWK..",
-    "..KWK..", "..KWK..", "KKKKKKK", "KYYYYYK", "KKKKKKK", "..KYK..", "..KYK..", "..KYK..",
-    "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KKK..",
-};
+const Sprite kSword(R"(
+    ...K...
+    ..KWK..
+    ..KWK..
+    ..KWK..
+    ..KWK..
+    ..KWK..
+    ..KWK..
+    ..KWK..
+    ..KWK..
+    ..KWK..
+    ..KWK..
+    ..KWK..
+    ..KWK..
+    ..KWK..
+    ..KWK..
+    ..KWK..
+    ..KWK..
+    ..KWK..
+    KKKKKKK
+    KYYYYYK
+    KKKKKKK
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KKK..
+)");
 
-const Sprite kSceptre = {
-    "...K...", "..KYK..", "...K...", ".KKKKK.", "KYYYYYK", "KYRRRYK", "KYYYYYK", ".KKKKK.",
-    "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..",
-    "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..",
-    "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KKK..",
-};
+const Sprite kSceptre(R"(
+    ...K...
+    ..KYK..
+    ...K...
+    .KKKKK.
+    KYYYYYK
+    KYRRRYK
+    KYYYYYK
+    .KKKKK.
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KKK..
+)");
 
-const Sprite kAxe = {
-    ".KK....", "KRRKK..", "KRRRKYK", "KRRRKYK", "KRRRKYK", "KRRKKYK", ".KK.KYK", "....KYK",
-    "....KYK", "....KYK", "....KYK", "....KYK", "....KYK", "....KYK", "....KYK", "....KYK",
-    "....KYK", "....KYK", "....KYK", "....KYK", "....KYK", "....KYK", "....KYK", "....KYK",
-    "....KYK", "....KYK", "....KYK", "....KYK", "....KYK", "....KKK",
-};
+const Sprite kAxe(R"(
+    .KK....
+    KRRKK..
+    KRRRKYK
+    KRRRKYK
+    KRRRKYK
+    KRRKKYK
+    .KK.KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KYK
+    ....KKK
+)");
 
-const Sprite kFlower = {
-    "..KKK..", ".KRRRK.", "KRRYRRK", "KRYYYRK", "KRRYRRK", ".KRRRK.", "..KKK..", "...K...",
-    ".KKK...", "KYYK...", ".KKK...", "...K...", "...KKK.", "...KYYK", "...KKK.", "...K...",
-    "...K...", "...K...", "...K...", "...K...", "...K...", "...K...", "...K...", "...K...",
-    "...K...", "...K...", "...K...", "...K...", "...K...", "...K...",
-};
+const Sprite kFlower(R"(
+    ..KKK..
+    .KRRRK.
+    KRRYRRK
+    KRYYYRK
+    KRRYRRK
+    .KRRRK.
+    ..KKK..
+    ...K...
+    .KKK...
+    KYYK...
+    .KKK...
+    ...K...
+    ...KKK.
+    ...KYYK
+    ...KKK.
+    ...K...
+    ...K...
+    ...K...
+    ...K...
+    ...K...
+    ...K...
+    ...K...
+    ...K...
+    ...K...
+    ...K...
+    ...K...
+    ...K...
+    ...K...
+    ...K...
+    ...K...
+)");
 
-const Sprite kSpear = {
-    "...K...", "..KWK..", "..KWK..", ".KWWWK.", ".KWWWK.", "KWWWWWK", "KWWWWWK", ".KKKKK.",
-    "..KYK..", ".KKKKK.", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..",
-    "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..",
-    "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KKK..",
-};
+const Sprite kSpear(R"(
+    ...K...
+    ..KWK..
+    ..KWK..
+    .KWWWK.
+    .KWWWK.
+    KWWWWWK
+    KWWWWWK
+    .KKKKK.
+    ..KYK..
+    .KKKKK.
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KYK..
+    ..KKK..
+)");
 
 // What each figure holds in its right hand, rising past its head on the side away from the
 // panel's suit sign; no two figures of a rank hold the same thing in the same colours.

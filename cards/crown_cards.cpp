@@ -8,24 +8,45 @@
 namespace quindle {
 namespace {
 
-const Sprite kJokerWord = {
-    "......######.........##....................", ".......##...........##.....................",
-    ".......##...........##.....................", ".......##...........##.....................",
-    "......##.....###...##...##...###...##.###..", "......##....##.##..##..##...##.##..####.#..",
-    "......##...##...##.##.##...##...##.###.....", ".....##...##...##.####....##...##.##.......",
-    ".....##...##...##.#####...#######.##.......", ".....##...##...##.##.##...##......##.......",
-    "##..##...##...##.##..##..##......##........", "##..##....##.##..##...##..##..##.##........",
-    ".####......###...##...##...####..##........",
-};
+const Sprite kJokerWord(R"(
+    ......######.........##....................
+    .......##...........##.....................
+    .......##...........##.....................
+    .......##...........##.....................
+    ......##.....###...##...##...###...##.###..
+    ......##....##.##..##..##...##.##..####.#..
+    ......##...##...##.##.##...##...##.###.....
+    .....##...##...##.####....##...##.##.......
+    .....##...##...##.#####...#######.##.......
+    .....##...##...##.##.##...##......##.......
+    ##..##...##...##.##..##..##......##........
+    ##..##....##.##..##...##..##..##.##........
+    .####......###...##...##...####..##........
+)");
 
-const Sprite kCrown = {
-    ".............KK.............", "............KbbK............", "...KK.......KbbK.......KK...",
-    "..KbbK.......KK.......KbbK..", "..KbbK.......Kb.......KbbK..", "...KbK......KbbK......KbK...",
-    "...KbbK....KbbbbK....KbbK...", "...KbbbK..KbbbbbbK..KbbbK...", "...KbbbbKKbbbbbbbbKKbbbbK...",
-    "...KbbbbbbbbbbbbbbbbbbbbK...", "...KbbbbbbbbbbbbbbbbbbbbK...", "...KKKKKKKKKKKKKKKKKKKKKK...",
-    "...KbbbbbbbbbbbbbbbbbbbbK...", "...KbKKKbbbbKKKKbbbbKKKbK...", "...KKMMMKbbKKRRKKbbKMMMKK...",
-    "...KbKKKbbbbKKKKbbbbKKKbK...", "...KbbbbbbbbbbbbbbbbbbbbK...", "...KKKKKKKKKKKKKKKKKKKKKK...",
-};
+const Sprite kCrown(R"(
+    ................KKK................
+    ...............KbbbK...............
+    ...............KbbbK...............
+    ..KKK...........KbK...........KKK..
+    .KbbbK.........KbbbK.........KbbbK.
+    .KbbbK........KbbbbbK........KbbbK.
+    ..KbK........KbbbbbbbK........KbK..
+    ..KbbK......KbbbbbbbbbK......KbbK..
+    ..KbbbK....KbbbbbbbbbbbK....KbbbK..
+    ..KbbbbK..KbbbbbbbbbbbbbK..KbbbbK..
+    ..KbbbbbKKbbbbbbbbbbbbbbbKKbbbbbK..
+    ..KbbbbbbbbbbbbbbbbbbbbbbbbbbbbbK..
+    ..KbbbbbbbbbbbbbbbbbbbbbbbbbbbbbK..
+    ..KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK..
+    ..KbbbbbbbbbbbbbbbbbbbbbbbbbbbbbK..
+    ..KbbKKKbbbbbbbKKKKKbbbbbbbKKKbbK..
+    ..KbKMMMKbbbbbKRRRRRKbbbbbKMMMKbK..
+    ..KbKMMMKbbbbbKRRRRRKbbbbbKMMMKbK..
+    ..KbbKKKbbbbbbbKKKKKbbbbbbbKKKbbK..
+    ..KbbbbbbbbbbbbbbbbbbbbbbbbbbbbbK..
+    ..KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK..
+)");
 
 // A white card with a second, thin line a little inside its outline.
 PixelCanvas FramedCard() {
@@ -49,13 +70,13 @@ PixelCanvas DrawJoker() {
     constexpr int top = 18;
     kJokerWord.DrawOn(card, left + 1, top + 1, Colour::DarkGrey);
     kJokerWord.DrawOn(card, left, top, Colour::Blue);
-    DrawCrown(card, 46);
+    DrawCrown(card, 44);
     return card;
 }
 
 PixelCanvas DrawCrownCard() {
     PixelCanvas card = FramedCard();
-    DrawCrown(card, 30);
+    DrawCrown(card, 26);
     return card;
 }
 

@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Quindle developers
 #include "cards/sprite.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -58,15 +59,25 @@ std::optional<Colour> ColourOf(char code, Colour ink) {
 
 }  // namespace
 
-Sprite::Sprite(std::initializer_list<std::string_view> rows) : width_(0), rows_() {
-    FatalCheck(rows.size() > 0);
-    width_ = static_cast<int>(rows.begin()->size());
-    for (const std::string_view row : rows) {
-        FatalCheck(static_cast<int>(row.size()) == width_);
+Sprite::Sprite(std::string_view art) : width_(0), rows_() {
+    while (!art.empty()) {
+        const std::size_t end = std::min(art.find('\n'), art.size());
+        std::string_view row = art.substr(0, end);
+        art.remove_prefix(std::min(end + 1, art.size()));
+        row.remove_prefix(std::min(row.find_first_not_of(' '), row.size()));
+        row = row.substr(0, row.find_last_not_of(' ') + 1);
+        if (row.empty()) {
+            continue;
+        }
         for (const char code : row) {
             ColourOf(code, Colour::Black);  // rejects an unknown character now, not when drawn
         }
         rows_.emplace_back(row);
+    }
+    FatalCheck(!rows_.empty());
+    width_ = static_cast<int>(rows_.front().size());
+    for (const std::string& row : rows_) {
+        FatalCheck(static_cast<int>(row.size()) == width_);
     }
 }
 

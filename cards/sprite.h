@@ -2,7 +2,6 @@
 // Copyright (c) 2026 The Quindle developers
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +14,7 @@ namespace quindle {
 // How a sprite is laid on the canvas.
 enum class Orientation { Upright, HalfTurn, Mirrored };
 
-// A small piece of pixel art written as rows of characters, one character a pixel:
+// A small piece of pixel art written as lines of characters, one character a pixel:
 //   .  leaves the canvas as it is          #  the ink colour given when drawing
 //   K  black         r  dark red       g  dark green     y  dark yellow (olive)
 //   b  dark blue     m  dark magenta   c  dark cyan      D  dark grey
@@ -24,8 +23,10 @@ enum class Orientation { Upright, HalfTurn, Mirrored };
 //   T  transparent
 class Sprite {
 public:
+    // The art is a text of lines, one a row from the top; blanks around a line and empty
+    // lines are left out, so the art can be indented in a raw string literal.
     // Precondition: at least one row, all rows equally long, only the characters above.
-    Sprite(std::initializer_list<std::string_view> rows);
+    explicit Sprite(std::string_view art);
 
     int Width() const { return width_; }
     int Height() const { return static_cast<int>(rows_.size()); }

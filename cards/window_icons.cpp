@@ -17,22 +17,46 @@ PixelCanvas DrawIcon(const Sprite& art) {
 }  // namespace
 
 PixelCanvas DrawProgramIcon() {
-    static const Sprite art = {
-        "DDDDDDDDDDDDDDDD", "DWWWWWWDDWWWWWWD", "DWWRRRRDDWWWbWWD", "DWWWWRWDDWWbWbWD",
-        "DWWWWRWDDWbWWWbD", "DWRWWRWDDWbbbbbD", "DWWRRWWDDWbWWWbD", "DWWWWWWDDWWWbWWD",
-        "DWRRWRRDDWWbbbWD", "DWRRRRRDDWbbbbbD", "DWWRRRWDDWbbbbbD", "DWWWRWWDDWWWbWWD",
-        "DWWWWWWDDWWbbbWD", "DLLLLLLDDLLLLLLD", "DLLLLLLDDLLLLLLD", "DDDDDDDDDDDDDDDD",
-    };
+    static const Sprite art(R"(
+        DDDDDDDDDDDDDDDD
+        DWWWWWWDDWWWWWWD
+        DWWRRRRDDWWWbWWD
+        DWWWWRWDDWWbWbWD
+        DWWWWRWDDWbWWWbD
+        DWRWWRWDDWbbbbbD
+        DWWRRWWDDWbWWWbD
+        DWWWWWWDDWWWbWWD
+        DWRRWRRDDWWbbbWD
+        DWRRRRRDDWbbbbbD
+        DWWRRRWDDWbbbbbD
+        DWWWRWWDDWWWbWWD
+        DWWWWWWDDWWbbbWD
+        DLLLLLLDDLLLLLLD
+        DLLLLLLDDLLLLLLD
+        DDDDDDDDDDDDDDDD
+    )");
     return DrawIcon(art);
 }
 
 PixelCanvas DrawAboutIcon() {
-    static const Sprite art = {
-        "TTTTTTTTTTTTTTTT", "LLLLLLLLLLLLLLLT", "LbbbbbbbbbbbbbLK", "LbbbbbbbbWbWbWLK",
-        "LbbbbbbbbbbbbbLK", "LLLLLLLLLLLLLLLK", "LWWWWWWWWWWWWWLK", "LWWWWWWWWWWWWWLK",
-        "LWWWWWWWWWWWWWLK", "LWWWWWWWWWWWWWLK", "LWWWWWWWWWWWWWLK", "LWWWWWWWWWWWWWLK",
-        "LWWWWWWWWWWWWWLK", "LLLLLLLLLLLLLLLK", "TKKKKKKKKKKKKKKK", "TTTTTTTTTTTTTTTT",
-    };
+    static const Sprite art(R"(
+        TTTTTTTTTTTTTTTT
+        LLLLLLLLLLLLLLLT
+        LbbbbbbbbbbbbbLK
+        LbbbbbbbbWbWbWLK
+        LbbbbbbbbbbbbbLK
+        LLLLLLLLLLLLLLLK
+        LWWWWWWWWWWWWWLK
+        LWWWWWWWWWWWWWLK
+        LWWWWWWWWWWWWWLK
+        LWWWWWWWWWWWWWLK
+        LWWWWWWWWWWWWWLK
+        LWWWWWWWWWWWWWLK
+        LWWWWWWWWWWWWWLK
+        LLLLLLLLLLLLLLLK
+        TKKKKKKKKKKKKKKK
+        TTTTTTTTTTTTTTTT
+    )");
     return DrawIcon(art);
 }
 
