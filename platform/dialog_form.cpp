@@ -21,15 +21,8 @@ DialogForm::DialogForm(QWidget& owner, const WindowDesign& window,
         QString::fromUtf8(window.caption.data(), static_cast<qsizetype>(window.caption.size())));
     setFixedSize(ClientTwipsToPixels(window.clientWidth), ClientTwipsToPixels(window.clientHeight));
     controls_ = BuildControls(*this, window, controls);
-    // The platform style shades a frame's inside, which would set the frame apart from the
-    // dialog and the labels on it; the common style draws it as an etched outline only.
     auto* frameStyle = new QCommonStyle;
     frameStyle->setParent(this);
-    for (const ControlDesign& design : controls) {
-        if (design.kind == ControlKind::Frame) {
-            controls_.Get<QWidget>(design.name).setStyle(frameStyle);
-        }
-    }
     // Movements without a button held reach only widgets that track the mouse; and a control
     // that does nothing with a movement must not hand it to its container either.
     setMouseTracking(true);
@@ -37,6 +30,11 @@ DialogForm::DialogForm(QWidget& owner, const WindowDesign& window,
         QWidget& control = controls_.Get<QWidget>(design.name);
         control.setMouseTracking(true);
         control.setAttribute(Qt::WA_NoMousePropagation);
+        if (design.kind == ControlKind::Frame) {
+            // The platform style shades a frame's inside, which would set the frame apart from
+            // the dialog and the labels on it; the common style draws an etched outline only.
+            control.setStyle(frameStyle);
+        }
     }
 }
 

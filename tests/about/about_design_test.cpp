@@ -7,6 +7,7 @@
 #include <QRect>
 #include <algorithm>
 #include <ostream>
+#include <string>
 
 #include "platform/twips.h"
 #include "product_info.h"
@@ -145,10 +146,13 @@ TEST_P(AboutLabelsTest, ShowsItsTextInItsFontAndColours) {
 TEST_P(AboutLabelsTest, TextFitsItsFixedSizeLabel) {
     const CaptionLabel& label = Label(GetParam().label);
     const QFontMetrics metrics(label.font());
-    EXPECT_LE(metrics.horizontalAdvance(label.text()), label.width());
+    // The settings' texts come from the build's cache, which keeps the values it was first
+    // configured with.
+    const std::string text = label.text().toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(label.text()), label.width()) << text;
     // The ink too: a glyph may reach past its advance.
-    EXPECT_LT(metrics.boundingRect(label.text()).right(), label.width());
-    EXPECT_LE(metrics.height(), label.height());
+    EXPECT_LT(metrics.boundingRect(label.text()).right(), label.width()) << text;
+    EXPECT_LE(metrics.height(), label.height()) << text;
 }
 
 const QString kCopyright = QString::fromUtf8(product::kCopyright);
