@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Quindle developers
 #include "cards/card_backs.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -83,39 +84,44 @@ int PortraitBrightness(int x, int y) {
     const int py = 2 * y + 1;
     int brightness = 64;
     if (InEllipse(px, py, 71, 200, 56, 50)) {
-        brightness = 18 + (py - 160) / 8;  // shoulders, darker at the top
+        brightness = 14 + (py - 150) / 6;  // shoulders, darker at the top
     }
     if (InEllipse(px, py, 71, 84, 48, 60)) {
-        brightness = 6 + std::abs(px - 71) / 10;  // hair
+        // Hair, with a sheen on the upper left.
+        const bool sheen = InEllipse(px, py, 52, 50, 16, 12);
+        brightness = sheen ? 11 : 4 + std::abs(px - 71) / 12;
     }
     if (px >= 58 && px <= 84 && py >= 120 && py <= 156) {
         brightness = 30;  // neck
     }
     if (InEllipse(px, py, 71, 98, 34, 44)) {
         // The face, lit from the upper left.
-        const int dx = px - 60;
-        const int dy = py - 84;
-        brightness = 60 - (dx * dx + dy * dy) / 60;
-        if (brightness < 26) {
-            brightness = 26;
+        const int dx = px - 62;
+        const int dy = py - 86;
+        brightness = std::max(34, 62 - (dx * dx + dy * dy) / 80);
+    }
+    for (const int eyeX : {56, 86}) {
+        if (InEllipse(px, py, eyeX, 92, 10, 5)) {
+            brightness = 64;
+        }
+        if (InEllipse(px, py, eyeX, 92, 4, 4)) {
+            brightness = 10;  // iris
+        }
+        if (InEllipse(px, py, eyeX, 92, 2, 2)) {
+            brightness = 0;  // pupil
+        }
+        if ((py == 81 || py == 83) && std::abs(px - eyeX) <= 10) {
+            brightness = 4;  // brow
         }
     }
-    const bool eye = InEllipse(px, py, 56, 92, 8, 4) || InEllipse(px, py, 86, 92, 8, 4);
-    if (eye) {
-        brightness = 60;
+    if (px >= 74 && px <= 76 && py >= 96 && py <= 112) {
+        brightness = 40;  // the shadow of the nose
     }
-    if (InEllipse(px, py, 56, 92, 3, 3) || InEllipse(px, py, 86, 92, 3, 3)) {
-        brightness = 0;  // pupils
+    if (InEllipse(px, py, 71, 115, 7, 3)) {
+        brightness = 28;  // nostrils
     }
-    const bool brow = (py == 83 || py == 85) && ((px >= 46 && px <= 64) || (px >= 78 && px <= 96));
-    if (brow) {
-        brightness = 4;
-    }
-    if ((px == 73 || px == 75) && py >= 96 && py <= 114) {
-        brightness = 20;  // the shadow of the nose
-    }
-    if (InEllipse(px, py, 71, 125, 12, 4)) {
-        brightness = 14;  // mouth
+    if (InEllipse(px, py, 71, 128, 13, 5)) {
+        brightness = py < 128 ? 18 : 30;  // the lips, the upper in shadow
     }
     return brightness;
 }

@@ -21,6 +21,8 @@ constexpr int kHalfTop = kPanelTop + 1;
 constexpr int kHalfWidth = kPanelWidth - 2;
 constexpr int kHalfHeight = (kPanelHeight - 2) / 2;
 
+// The upper halves of the figures, each as wide as the panel's inside and half as high, in
+// black, red, yellow and white.
 const Sprite kKing(R"(
     ..............K..K..K..K..K..............
     .............KYKKYKKYKKYKKYK.............
@@ -141,6 +143,7 @@ const Sprite kJack(R"(
     KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK
 )");
 
+// What the figures hold, as tall as the figure from its crown to its hand.
 const Sprite kSword(R"(
     ...K...
     ..KWK..
