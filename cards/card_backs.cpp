@@ -224,10 +224,11 @@ PixelCanvas DrawGreyWeave() {
 PixelCanvas DrawLattice() {
     PixelCanvas card = BlankCard(Colour::DarkRed, Colour::White);
     PaintField(card, [](int x, int y) {
+        // A grid of six-pixel cells, its lines broken into dashes that stop short of crossing.
         const int u = (x + 2) % 6;
         const int v = (y + 1) % 6;
         const bool across = v == 0 && u >= 1 && u <= 4;
-        const bool down = u == 0 && v >= 2 && v <= 5 && (v != 0);
+        const bool down = u == 0 && v >= 2;
         return across || down ? Colour::Yellow : Colour::DarkRed;
     });
     return card;

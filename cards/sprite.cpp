@@ -96,8 +96,6 @@ void Sprite::DrawOn(PixelCanvas& canvas, int left, int top, Colour ink,
             if (orientation == Orientation::HalfTurn) {
                 x = left + width_ - 1 - column;
                 y = top + height - 1 - row;
-            } else if (orientation == Orientation::Mirrored) {
-                x = left + width_ - 1 - column;
             }
             canvas.Plot(x, y, *colour);
         }

@@ -12,7 +12,7 @@
 namespace quindle {
 
 // How a sprite is laid on the canvas.
-enum class Orientation { Upright, HalfTurn, Mirrored };
+enum class Orientation { Upright, HalfTurn };
 
 // A small piece of pixel art written as lines of characters, one character a pixel:
 //   .  leaves the canvas as it is          #  the ink colour given when drawing
