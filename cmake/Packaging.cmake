@@ -8,9 +8,11 @@ set(CPACK_PACKAGE_NAME "quindle")
 set(CPACK_PACKAGE_VENDOR "${QUINDLE_COMPANY_NAME}")
 set(CPACK_PACKAGE_VERSION "${QUINDLE_VERSION_TEXT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "${QUINDLE_PRODUCT_NAME} lays 21 playing cards on a green table in three columns of seven, \
-asks three times in which column the card that you picked in your head lies, and then shows it.")
+# The package's long description, in lines short enough for Debian's tools.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "${QUINDLE_PRODUCT_NAME} lays 21 playing cards on a green table in three columns of seven."
+    "Pick one in your head and say three times in which column it lies: after the"
+    "third answer ${QUINDLE_PRODUCT_NAME} shows your card.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${QUINDLE_PAGE_URL}")
 set(CPACK_PACKAGE_CONTACT "${QUINDLE_COMPANY_NAME} <${QUINDLE_EMAIL}>")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
