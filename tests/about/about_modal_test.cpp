@@ -52,7 +52,11 @@ protected:
                 return;
             }
             poll.stop();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+            // The window system activates the box a little before the application moves the
+            // keyboard focus over to it.
+            if (!QTest::qWaitFor([box] { return QApplication::activeWindow() == box; })) {
+                ADD_FAILURE() << "the About box never became the active window";
+            }
             const QPointer<AboutML> open(box);
             step(*box);
             stepRan = true;
