@@ -5,5 +5,6 @@
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     add_compile_options(-Wall -Wextra -Wpedantic -Werror)
 elseif(MSVC)
-    add_compile_options(/W4 /WX)
+    # The sources and the generated product texts are UTF-8 ("©").
+    add_compile_options(/W4 /WX /utf-8)
 endif()
