@@ -11,6 +11,8 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "tests/table/table_fixture.h"
 
