@@ -15,7 +15,7 @@ cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$out" >/dev/null
 deb="$out/quindle_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "no $deb among: $(ls "$out")"; exit 1; }
 
-expected=(./usr/bin/quindle "./usr/share/applications/$id.desktop"
+expected=(./usr/bin/quindle ./usr/share/doc/quindle/copyright "./usr/share/applications/$id.desktop"
     "./usr/share/metainfo/$id.metainfo.xml")
 for size in "$@"; do
     expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
