@@ -21,20 +21,6 @@ const ControlDesign& DesignOf(std::string_view name) {
     FatalError();
 }
 
-const char* ButtonName(Button button) {
-    switch (button) {
-        case Button::Command1:
-            return "Command1";
-        case Button::Command2:
-            return "Command2";
-        case Button::Command3:
-            return "Command3";
-        case Button::Command4:
-            return "Command4";
-    }
-    FatalError();
-}
-
 }  // namespace
 
 Form1::Form1()

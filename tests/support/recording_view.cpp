@@ -38,20 +38,6 @@ std::string_view OperationName(ViewOperation operation) {
     throw std::invalid_argument("unknown view operation");
 }
 
-std::string_view ButtonName(Button button) {
-    switch (button) {
-        case Button::Command1:
-            return "Command1";
-        case Button::Command2:
-            return "Command2";
-        case Button::Command3:
-            return "Command3";
-        case Button::Command4:
-            return "Command4";
-    }
-    throw std::invalid_argument("unknown button");
-}
-
 ViewCall ViewCall::DealCards(const Arrangement& deck, bool slotsLoaded) {
     return {.operation = ViewOperation::DealCards, .arrangement = deck, .flag = slotsLoaded};
 }

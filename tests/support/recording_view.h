@@ -32,8 +32,6 @@ enum class ViewOperation {
 
 // The operation's name as TableView spells it.
 std::string_view OperationName(ViewOperation operation);
-// "Command1".."Command4".
-std::string_view ButtonName(Button button);
 
 // One call on the view with its arguments; the members an operation does not take keep their
 // defaults, so that calls compare equal exactly when operation and arguments agree.
