@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "table/card_images.h"
+#include "tests/support/card_corners.h"
 
 namespace quindle {
 namespace {
@@ -55,12 +56,6 @@ std::vector<QPoint> OutlinePoints() {
     return points;
 }
 
-// The three pixels outside the outline in each corner.
-const std::vector<QPoint> kCornerPoints = {
-    {0, 0},  {1, 0},  {0, 1},  {69, 0},  {70, 0},  {70, 1},
-    {0, 94}, {0, 95}, {1, 95}, {70, 94}, {69, 95}, {70, 95},
-};
-
 QRgb Pixel(const QImage& image, QPoint point) {
     return image.pixel(point);
 }
@@ -90,7 +85,7 @@ TEST_P(EveryPicture, HasItsCornerColourOutsideTheOutline) {
     const CardNumber n = GetParam();
     const QImage& picture = CardPicture(n);
     const bool marker = n == 1 || n == 62;
-    for (const QPoint point : kCornerPoints) {
+    for (const QPoint point : kCardCornerPixels) {
         // The four of spades has two black pixels in its bottom-left corner.
         const bool blackInFourOfSpades =
             n == 5 && (point == QPoint(0, 94) || point == QPoint(1, 95));
@@ -189,7 +184,7 @@ TEST(CardLookup, KeepsThePictureWhenACopyIsPaintedOn) {
 TEST(CardLookup, KeepsThePictureWhenACopyHasItsCornersSet) {
     const QImage original = CardPicture(5).copy();
     QImage rounded = CardPicture(5);
-    for (const QPoint point : kCornerPoints) {
+    for (const QPoint point : kCardCornerPixels) {
         rounded.setPixel(point, qRgb(0, 192, 0));
     }
     EXPECT_EQ(CardPicture(5), original);

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/card_corners.h"
 #include "tests/table/table_fixture.h"
 
 namespace quindle {
@@ -22,20 +23,6 @@ namespace {
 constexpr QRgb kTableGreen = qRgb(0, 192, 0);
 constexpr int kCardWidth = 71;
 constexpr int kCardHeight = 96;
-
-// The 12 pixels outside a card's outline.
-constexpr std::array<QPoint, 12> kCorners{{{0, 0},
-                                           {1, 0},
-                                           {0, 1},
-                                           {69, 0},
-                                           {70, 0},
-                                           {70, 1},
-                                           {0, 94},
-                                           {0, 95},
-                                           {1, 95},
-                                           {70, 94},
-                                           {69, 95},
-                                           {70, 95}}};
 
 // Slot s's designed place, twips at 15 to the pixel rounded to the nearest pixel: worked out
 // here from the design, not read from the widgets.
@@ -152,8 +139,9 @@ TEST_F(ScaleTest, EveryVisibleCornerIsTableGreenInEveryDevicePixel) {
     }
     QTest::qWait(20);
     const QImage grab = GrabClient();
-    const auto checkCorners = [&](QPoint origin, bool bottomVisible, const char* what, int n) {
-        for (const QPoint& corner : kCorners) {
+    const auto checkCardCornerPixels = [&](QPoint origin, bool bottomVisible, const char* what,
+                                           int n) {
+        for (const QPoint& corner : kCardCornerPixels) {
             if (corner.y() > 50 && !bottomVisible) {
                 continue;
             }
@@ -167,9 +155,9 @@ TEST_F(ScaleTest, EveryVisibleCornerIsTableGreenInEveryDevicePixel) {
     };
     // Row 7's cards show all four corners; the others only their top two.
     for (int slot = 0; slot < 21; ++slot) {
-        checkCorners(DesignedPlace(slot), slot % 7 == 6, "slot", slot);
+        checkCardCornerPixels(DesignedPlace(slot), slot % 7 == 6, "slot", slot);
     }
-    checkCorners(Window().Picture2().pos(), true, "reveal box", 0);
+    checkCardCornerPixels(Window().Picture2().pos(), true, "reveal box", 0);
 }
 
 }  // namespace

@@ -5,26 +5,13 @@
 
 #include "table/card_images.h"
 #include "table/round_corners.h"
+#include "tests/support/card_corners.h"
 #include "tests/table/table_fixture.h"
 
 namespace quindle {
 namespace {
 
 constexpr QColor kGreen(0, 192, 0);
-
-// The 12 pixels outside a card's outline.
-constexpr std::array<QPoint, 12> kCorners{{{0, 0},
-                                           {1, 0},
-                                           {0, 1},
-                                           {69, 0},
-                                           {70, 0},
-                                           {70, 1},
-                                           {0, 94},
-                                           {0, 95},
-                                           {1, 95},
-                                           {70, 94},
-                                           {69, 95},
-                                           {70, 95}}};
 
 using CardSlotsTest = TableTest;
 
@@ -96,7 +83,7 @@ TEST_F(CardSlotsTest, EveryCardOnScreenHasTableGreenCorners) {
     // Row 7's cards show all four corners; the others their top two.
     for (int slot = 0; slot < 21; ++slot) {
         const QPoint origin = Window().Picture1()[slot].pos();
-        for (const QPoint& corner : kCorners) {
+        for (const QPoint& corner : kCardCornerPixels) {
             if (slot % 7 != 6 && corner.y() > 50) {
                 continue;
             }
@@ -105,7 +92,7 @@ TEST_F(CardSlotsTest, EveryCardOnScreenHasTableGreenCorners) {
         }
     }
     const QPoint reveal = Window().Picture2().pos();
-    for (const QPoint& corner : kCorners) {
+    for (const QPoint& corner : kCardCornerPixels) {
         EXPECT_EQ(QColor(client.pixel(reveal + corner)), kGreen);
     }
     EXPECT_NE(QColor(client.pixel(reveal + QPoint(35, 48))), kGreen) << "the revealed card";
@@ -144,7 +131,7 @@ TEST(RoundCorners, PaintsExactlyTheTwelveCornersAndLeavesTheScaleInTwips) {
         }
     }
     EXPECT_EQ(green, 12);
-    for (const QPoint& corner : kCorners) {
+    for (const QPoint& corner : kCardCornerPixels) {
         EXPECT_EQ(box.Image().pixelColor(corner), kGreen);
     }
     EXPECT_EQ(white.pixelColor(0, 0), QColor(Qt::white)) << "the picture itself is untouched";
