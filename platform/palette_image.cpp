@@ -3,6 +3,7 @@
 #include "platform/palette_image.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "engine/fatal_check.h"
@@ -14,19 +15,30 @@ QImage PaletteImage(int width, int height, std::span<const std::uint8_t> pixels,
     FatalCheck(width > 0 && height > 0);
     const auto rowLength = static_cast<std::size_t>(width);
     FatalCheck(pixels.size() == rowLength * static_cast<std::size_t>(height));
-    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [palette](std::uint8_t index) {
-        FatalCheck(index < palette.size());
-        return qAlpha(palette[index]) == 255;
-    });
-    QImage image(width, height,
-                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    // Every colour an index can name, premultiplied once instead of once a pixel. Indices past
+    // the palette read a zero here and end the program below.
+    std::array<QRgb, 256> colours{};
+    std::transform(palette.begin(), palette.begin() + std::min<std::size_t>(palette.size(), 256),
+                   colours.begin(), [](QRgb colour) { return qPremultiply(colour); });
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    std::uint8_t highestIndex = 0;
+    // The alpha of this is 255 only when every pixel's is.
+    QRgb allPixels = 0xFFFFFFFF;
     for (int y = 0; y < height; ++y) {
         // Rows of a QImage are padded, so each is addressed on its own.
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         const auto source = pixels.subspan(static_cast<std::size_t>(y) * rowLength, rowLength);
         for (std::size_t x = 0; x < rowLength; ++x) {
-            row[x] = qPremultiply(palette[source[x]]);
+            const std::uint8_t index = source[x];
+            highestIndex = std::max(highestIndex, index);
+            row[x] = colours[index];
+            allPixels &= row[x];
         }
+    }
+    FatalCheck(highestIndex < palette.size());
+    if (qAlpha(allPixels) == 255) {
+        // Opaque premultiplied pixels are already RGB32 pixels.
+        image.reinterpretAsFormat(QImage::Format_RGB32);
     }
     return image;
 }
