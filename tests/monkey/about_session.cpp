@@ -253,14 +253,7 @@ QPoint AboutSession::PointOver(AboutML& box, Place place) {
                 break;
             }
             default: {
-                QWidget* control = nullptr;
-                if (place == Place::Frame1) {
-                    control = &box.Controls().Get<QGroupBox>("Frame1");
-                } else if (place == Place::cmdOK) {
-                    control = &box.Controls().Get<QPushButton>("cmdOK");
-                } else {
-                    control = &box.Label(kPlaceNames[size_t(place)]);
-                }
+                QWidget* control = ControlOf(box, place);
                 const QPoint global = control->mapToGlobal(stream_.PointIn(control->rect()));
                 if (box.childAt(box.mapFromGlobal(global)) == control &&
                     global != user_.Pointer()) {
@@ -272,6 +265,22 @@ QPoint AboutSession::PointOver(AboutML& box, Place place) {
     }
     stream_.Fail(std::string("found no point over ") + kPlaceNames[size_t(place)]);
     return {};
+}
+
+QWidget* AboutSession::ControlOf(AboutML& box, Place place) {
+    switch (place) {
+        case Place::Background:
+            return &box;
+        case Place::Frame1:
+            return &box.Controls().Get<QGroupBox>("Frame1");
+        case Place::cmdOK:
+            return &box.Controls().Get<QPushButton>("cmdOK");
+        case Place::MainWindow:
+        case Place::Nowhere:
+            return nullptr;
+        default:
+            return &box.Label(kPlaceNames[size_t(place)]);
+    }
 }
 
 void AboutSession::Hover(AboutML& box, Place place) {
@@ -295,7 +304,11 @@ bool AboutSession::Drag(AboutML& box, Place from, std::initializer_list<Place> o
         }
     }
     user_.Release();
-    if (!grabbed || *(over.end() - 1) != from) {
+    // A click is a release inside the pressed control, wherever another lies on top: the design
+    // lets Label10 cover the bottom row of Label9, so a release there is Label9's click.
+    const QWidget* control = ControlOf(box, from);
+    if (!grabbed || control == nullptr ||
+        !control->rect().contains(control->mapFromGlobal(user_.Pointer()))) {
         return false;
     }
     Clicked(from);

@@ -61,6 +61,8 @@ private:
     void Check(AboutML& box, bool closed);
 
     Place AnyPlace();
+    // The widget of a place over the box; none off it.
+    static QWidget* ControlOf(AboutML& box, Place place);
     QPoint PointOver(AboutML& box, Place place);
     void Hover(AboutML& box, Place place);
     // Presses on one place, moves over others and releases on the last; returns whether that
