@@ -12,10 +12,11 @@ namespace quindle {
 namespace {
 
 // Liberation Sans has the metrics of Arial, which is what the designs' sans-serif faces were
-// laid out against.
-constexpr const char* kBuiltInFamily = "Liberation Sans";
-constexpr const char* kBuiltInFontFiles[] = {":/fonts/LiberationSans-Regular.ttf",
-                                             ":/fonts/LiberationSans-Bold.ttf"};
+// laid out against. The built-in cut of it has a family name of its own, so that an installed
+// Liberation Sans of another version never stands in for it.
+constexpr const char* kBuiltInFamily = "Quindle Sans";
+constexpr const char* kBuiltInFontFiles[] = {":/fonts/QuindleSans-Regular.ttf",
+                                             ":/fonts/QuindleSans-Bold.ttf"};
 
 }  // namespace
 

@@ -4,10 +4,10 @@
 # Sourced by the scripts: installs the Debian packages that are missing, and only those,
 # as root or through sudo, so that a second run costs nothing.
 
-# What building and running Quindle needs.
+# What building and running Quindle needs; fontTools cuts the built-in font at build time.
 QUINDLE_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev fonts-liberation2
+    qt6-base-dev fonts-liberation2 python3-fonttools
 )
 
 # What the tests, the benchmarks and the developer tools need on top.
