@@ -10,7 +10,8 @@ namespace quindle {
 namespace {
 
 // The first lookup of each of the 62 pictures, which makes it: one run of 62 iterations,
-// registered first so that no other benchmark has filled the cache yet.
+// registered first so that no other benchmark has filled the cache yet. A repetition would
+// find every picture made, so there is one whatever --benchmark_repetitions asks.
 void BM_CardPictureFirstUse(benchmark::State& state) {
     CardNumber n = 1;
     for (auto _ : state) {
@@ -18,7 +19,7 @@ void BM_CardPictureFirstUse(benchmark::State& state) {
         ++n;
     }
 }
-BENCHMARK(BM_CardPictureFirstUse)->Iterations(kCardPictureCount);
+BENCHMARK(BM_CardPictureFirstUse)->Iterations(kCardPictureCount)->Repetitions(1);
 
 // What a first use costs, measured over many repetitions: the image made from the art.
 void BM_MakeCardPicture(benchmark::State& state) {
