@@ -10,19 +10,10 @@
 #include <vector>
 
 #include "engine/draw.h"
+#include "tests/support/seeded_sequence.h"
 
 namespace quindle {
 namespace {
-
-std::vector<float> FirstValues(float seed, std::size_t count) {
-    TimeSeededRandom random;
-    random.Randomize(seed);
-    std::vector<float> values(count);
-    for (float& value : values) {
-        value = random.Rnd();
-    }
-    return values;
-}
 
 TEST(TimeSeededRandom, UnitFractionKeepsTheTop24Bits) {
     EXPECT_EQ(TimeSeededRandom::UnitFraction(0), 0.0f);
@@ -44,9 +35,9 @@ TEST(TimeSeededRandom, NeverYieldsOneOrANegativeValue) {
 
 TEST(TimeSeededRandom, TheSameSeedRepeatsTheSequenceAndEveryBitOfItCounts) {
     const float seed = 45296.25f;
-    EXPECT_EQ(FirstValues(seed, 20), FirstValues(seed, 20));
-    EXPECT_NE(FirstValues(seed, 20), FirstValues(std::nextafter(seed, 0.0f), 20));
-    EXPECT_NE(FirstValues(0.0f, 20), FirstValues(-0.0f, 20));
+    EXPECT_EQ(SeededSequence(seed, 20), SeededSequence(seed, 20));
+    EXPECT_NE(SeededSequence(seed, 20), SeededSequence(std::nextafter(seed, 0.0f), 20));
+    EXPECT_NE(SeededSequence(0.0f, 20), SeededSequence(-0.0f, 20));
 }
 
 TEST(TimeSeededRandom, TimerIsTheTimeOfDayInSeconds) {
