@@ -8,13 +8,30 @@
 
 namespace quindle {
 
+namespace {
+
+constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
+constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
+
+// SplitMix64's finaliser: neighbouring seeds start far apart.
+constexpr std::uint64_t Mix(std::uint64_t value) {
+    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    value = (value ^ (value >> 27)) * 0x94D049BB133111EBULL;
+    return value ^ (value >> 31);
+}
+
+}  // namespace
+
 void TimeSeededRandom::Randomize(float seed) {
-    std::seed_seq sequence{std::bit_cast<std::uint32_t>(seed)};
-    generator_.seed(sequence);
+    state_ = Mix(std::bit_cast<std::uint32_t>(seed));
 }
 
 float TimeSeededRandom::Rnd() {
-    return UnitFraction(static_cast<std::uint32_t>(generator_()));
+    const std::uint64_t old = state_;
+    state_ = old * kMultiplier + kIncrement;
+    const auto xorShifted = static_cast<std::uint32_t>(((old >> 18) ^ old) >> 27);
+    const auto rotation = static_cast<int>(old >> 59);
+    return UnitFraction(std::rotr(xorShifted, rotation));
 }
 
 float TimeSeededRandom::Timer() {

@@ -3,16 +3,16 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 #include "engine/random_functions.h"
 
 namespace quindle {
 
-// The program's random functions: a Mersenne Twister seeded from every bit of the seed, and
-// the local time of day.
+// The program's random functions: a permuted congruential generator (PCG32, XSH-RR) seeded
+// from every bit of the seed, and the local time of day. A trick draws only 115 values, so a
+// generator with a small state that is quick to seed and to step serves better than a large one.
 class TimeSeededRandom final : public RandomFunctions {
-  public:
+public:
     void Randomize(float seed) override;
     // Uniform over the 2^24 multiples of 2^-24 in 0..1, so 1 itself never comes.
     float Rnd() override;
@@ -23,8 +23,8 @@ class TimeSeededRandom final : public RandomFunctions {
     // by 2^32 would round up to 1 in single precision.
     static float UnitFraction(std::uint32_t bits);
 
-  private:
-    std::mt19937 generator_;
+private:
+    std::uint64_t state_ = 0;
 };
 
 }  // namespace quindle
