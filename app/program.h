@@ -12,7 +12,7 @@ namespace quindle {
 // The whole program put together: the main window, the trick that it shows and the About box
 // behind Help, About. Tests build as many as they like, each with its own random functions.
 class Program {
-  public:
+public:
     // The random functions and the opener of the About box's links must outlive the program.
     explicit Program(RandomFunctions& random, LinkOpener& linkOpener = SystemLinkOpener());
 
@@ -22,7 +22,7 @@ class Program {
     Form1& MainWindow() { return form1_; }
     const Trick& TheTrick() const { return trick_; }
 
-  private:
+private:
     Form1 form1_;
     Trick trick_;
 };

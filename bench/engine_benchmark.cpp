@@ -14,7 +14,7 @@ namespace {
 
 // A view that only keeps the compiler from dropping the calls.
 class NullView final : public TableView {
-  public:
+public:
     void ShowTable() override {}
     void DealCards(const Arrangement& deck, bool) override { benchmark::DoNotOptimize(deck); }
     void ShowDeck(const Arrangement& deck) override { benchmark::DoNotOptimize(deck); }

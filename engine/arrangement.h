@@ -20,9 +20,7 @@ public:
     static constexpr std::int16_t kLastTablePosition = 22;
 
     // Precondition: position is 1..53; any other position ends the program.
-    constexpr CardNumber operator[](std::int16_t position) const {
-        return cards_[Index(position)];
-    }
+    constexpr CardNumber operator[](std::int16_t position) const { return cards_[Index(position)]; }
     constexpr CardNumber& operator[](std::int16_t position) { return cards_[Index(position)]; }
 
     friend constexpr bool operator==(const Arrangement&, const Arrangement&) = default;

@@ -10,7 +10,9 @@ namespace quindle {
 
 // A failed check means the program's own arithmetic went wrong; nothing can recover from that,
 // so the program ends at once.
-[[noreturn]] inline void FatalError() { std::abort(); }
+[[noreturn]] inline void FatalError() {
+    std::abort();
+}
 
 constexpr void FatalCheck(bool condition) {
     if (!condition) [[unlikely]] {

@@ -16,7 +16,7 @@ namespace quindle {
 // The trick from start-up to the reveal: the pack, the answers and what the table shows. The
 // view and the random functions must outlive the trick.
 class Trick {
-  public:
+public:
     Trick(TableView& view, RandomFunctions& random);
 
     // Start-up: seeds the random sequence from the clock, shows the table and deals the first
@@ -43,7 +43,7 @@ class Trick {
     // Whether the view has created its card slots already.
     bool SlotsLoaded() const { return slotsLoaded_; }
 
-  private:
+private:
     void GatherAndRedeal();
     CardNumber& MiddleCardOf(Column column);
 

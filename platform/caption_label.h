@@ -10,13 +10,13 @@ namespace quindle {
 // A one-line label whose caption is shown exactly as given, blanks included. With auto-size it
 // takes the size of its text at every change of caption, keeping its left and top.
 class CaptionLabel : public QLabel {
-  public:
+public:
     CaptionLabel(bool autoSize, QWidget* parent);
 
     void SetCaption(std::string_view caption);
     void SetCaption(const QString& caption);
 
-  private:
+private:
     bool autoSize_;
 };
 

@@ -11,7 +11,7 @@ namespace quindle {
 // A colour of a window design: a fixed RGB triple or one of the system's named colours, which
 // the platform's palette resolves.
 class Colour {
-  public:
+public:
     enum class System { WindowText, ButtonFace, ButtonText };
 
     static constexpr Colour Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
@@ -21,7 +21,7 @@ class Colour {
 
     QColor Resolve(const QPalette& palette) const;
 
-  private:
+private:
     constexpr Colour(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
         : red_(red), green_(green), blue_(blue) {}
     constexpr explicit Colour(System system) : system_(system), isSystem_(true) {}

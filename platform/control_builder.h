@@ -15,7 +15,7 @@ namespace quindle {
 
 // The controls of a window, built from its design and found by their design names.
 class BuiltControls {
-  public:
+public:
     void Add(std::string_view name, QWidget* widget);
 
     // Precondition: a control of that name and kind exists; anything else is fatal.
@@ -26,7 +26,7 @@ class BuiltControls {
         return *widget;
     }
 
-  private:
+private:
     QWidget* Find(std::string_view name) const;
 
     std::vector<std::pair<std::string_view, QWidget*>> controls_;

@@ -9,10 +9,10 @@ namespace quindle {
 // The rectangle that follows the mouse while a control is dragged: an outline only, so what
 // lies below stays visible, and transparent for the mouse.
 class DragOutline : public QWidget {
-  public:
+public:
     explicit DragOutline(QWidget* parent);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -16,7 +16,7 @@ namespace quindle {
 // A program's main form: a fixed-size window with a menu bar, whose client area holds the
 // controls of its design. It can be minimised but neither resized nor maximised.
 class FormWindow : public QMainWindow {
-  public:
+public:
     FormWindow(const WindowDesign& window, std::span<const ControlDesign> controls);
 
     QWidget& Client() const { return *client_; }
@@ -32,11 +32,11 @@ class FormWindow : public QMainWindow {
     // Runs when the user closes the window (close button, system menu, Alt+F4, logging off).
     void OnUnload(std::function<void()> handler) { unload_ = std::move(handler); }
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     QWidget* client_;
     BuiltControls controls_;
     QPointer<QPushButton> defaultButton_;

@@ -18,7 +18,7 @@ enum class ScaleMode { Twips = 1, Pixels = 3 };
 // A frameless picture box. Its picture and everything drawn onto it afterwards form one
 // persistent image, which is what the box shows; setting a new picture replaces that image whole.
 class PictureBox : public QWidget {
-  public:
+public:
     struct Settings {
         Colour backColour = Colour::Rgb(255, 255, 255);
         // The box takes its picture's size whenever a picture is set.
@@ -51,13 +51,13 @@ class PictureBox : public QWidget {
     // Places the box in its container, in twips.
     void MoveTwips(int left, int top);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     Settings settings_;
     QImage image_;
     ScaleMode scaleMode_ = ScaleMode::Twips;

@@ -12,7 +12,7 @@ namespace quindle {
 // A control array of picture boxes: element 0 comes from the window design, further elements
 // are created at run time with Load.
 class PictureBoxArray {
-  public:
+public:
     // element0 was built from design.
     PictureBoxArray(const ControlDesign& design, PictureBox* element0);
 
@@ -25,7 +25,7 @@ class PictureBoxArray {
     bool Exists(int index) const;
     int Size() const { return static_cast<int>(elements_.size()); }
 
-  private:
+private:
     ControlDesign design_;
     std::vector<PictureBox*> elements_;
 };

@@ -12,7 +12,7 @@ namespace quindle {
 // The 21 card slots of the table and the reveal box: lays an arrangement's table positions out
 // in three overlapping columns of seven, and shows or clears the revealed card.
 class CardSlots {
-  public:
+public:
     static constexpr int kSlotCount = 21;
 
     // cardSlots holds element 0 from the window design; the first DealCards creates the others.
@@ -28,7 +28,7 @@ class CardSlots {
     void ShowReveal(CardNumber card);
     void ClearReveal();
 
-  private:
+private:
     enum class Creation { CreateSlots, SlotsExist };
 
     void SlotPass(const Arrangement& arrangement, Creation creation);

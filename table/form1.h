@@ -18,7 +18,7 @@ namespace quindle {
 // The main window: the green card table on which the trick is played, with the prompt, the
 // question, the Deal and column buttons and the Game and Help menus.
 class Form1 : public FormWindow, public TableView {
-  public:
+public:
     Form1();
 
     // Sends the four buttons' clicks to the trick. The trick must outlive the window.
@@ -48,7 +48,7 @@ class Form1 : public FormWindow, public TableView {
     void ClearReveal() override;
     void SetButtonEnabled(Button button, bool enabled) override;
 
-  private:
+private:
     void Form_Load();
     void Form_Unload();
     void GameExit_Click();

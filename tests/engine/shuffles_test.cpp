@@ -52,7 +52,7 @@ void PrintTo(const ConstantCase& c, std::ostream* out) {
 }
 
 class ConstantSequence : public testing::TestWithParam<ConstantCase> {
-  protected:
+protected:
     ScriptedRandom random;
 };
 
@@ -118,7 +118,7 @@ TEST(SwapPass, DrawsEachStepOverTheWholeRange) {
 
 // The invariants under uniform random sequences of the real generator.
 class SeededShuffles : public testing::TestWithParam<float> {
-  protected:
+protected:
     void SetUp() override { random.Randomize(GetParam()); }
     TimeSeededRandom random;
 };

@@ -25,7 +25,7 @@ constexpr std::size_t kAnswerDraws = 21;
 
 // Each event is given exactly the values it must draw, and the tests check that none is left.
 class TrickFlow : public testing::Test {
-  protected:
+protected:
     // Start-up with a sequence of zeros, which deals the columns 53 2..7 | 8..14 | 15..21.
     void Start() {
         random.AppendRepeated(0.0f, kDealDraws);
@@ -73,7 +73,7 @@ class TrickFlow : public testing::Test {
     RecordingView view;
     Trick trick{view, random};
 
-  private:
+private:
     int drawn_ = 0;
 };
 

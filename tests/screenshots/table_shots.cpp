@@ -21,7 +21,7 @@ constexpr int kRememberedSlot = 9;
 // The view of the window that also keeps, by slot, what it shows, so that the shots can answer
 // as a person who remembered one card would.
 class ShownTable final : public TableView {
-  public:
+public:
     explicit ShownTable(Form1& form1) : form1_(form1) {}
 
     Column ColumnOf(CardNumber card) const {
@@ -55,7 +55,7 @@ class ShownTable final : public TableView {
         form1_.SetButtonEnabled(button, enabled);
     }
 
-  private:
+private:
     void Remember(const Arrangement& arrangement) {
         for (std::int16_t slot = 0; slot < 21; ++slot) {
             shown_[static_cast<std::size_t>(slot)] =

@@ -63,7 +63,7 @@ std::ostream& operator<<(std::ostream& out, const ViewCall& call);
 // can read the table as a user would. It starts as the window's design does: the first prompt
 // and question, the column buttons enabled, Deal disabled, no cards, an empty reveal box.
 class RecordingView final : public TableView {
-  public:
+public:
     const std::vector<ViewCall>& Calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
 
@@ -89,7 +89,7 @@ class RecordingView final : public TableView {
     void ClearReveal() override;
     void SetButtonEnabled(Button button, bool enabled) override;
 
-  private:
+private:
     void Lay(const Arrangement& arrangement);
 
     std::vector<ViewCall> calls_;

@@ -13,14 +13,14 @@ namespace quindle {
 
 // Thrown by ScriptedRandom::Rnd when the script has no value left.
 class SequenceExhausted : public std::runtime_error {
-  public:
+public:
     SequenceExhausted() : std::runtime_error("the scripted random sequence has run out") {}
 };
 
 // Random functions that replay the values a test gives, in order, and a clock that stands
 // still. Randomize is recorded and leaves the script as it is.
 class ScriptedRandom final : public RandomFunctions {
-  public:
+public:
     explicit ScriptedRandom(float time = 0.0f) : time_(time) {}
 
     // Precondition: every value is 0 <= v < 1.
@@ -35,7 +35,7 @@ class ScriptedRandom final : public RandomFunctions {
     float Rnd() override;
     float Timer() override { return time_; }
 
-  private:
+private:
     float time_;
     std::vector<float> values_;
     std::size_t next_ = 0;

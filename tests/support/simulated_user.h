@@ -13,7 +13,7 @@ namespace quindle {
 // A user at the table who remembers one card and answers by reading the table, clicking only
 // what a window would let them click.
 class SimulatedUser {
-  public:
+public:
     SimulatedUser(Trick& trick, const RecordingView& view) : trick_(trick), view_(view) {}
 
     // Remembers the card that slot 0..20 shows now.
@@ -25,7 +25,7 @@ class SimulatedUser {
     // Throws std::logic_error when the table does not show the card or the button is disabled.
     void Answer(std::int16_t shift = 0);
 
-  private:
+private:
     Trick& trick_;
     const RecordingView& view_;
     CardNumber card_ = 0;

@@ -22,7 +22,7 @@ namespace quindle {
 // A main window playing the trick on a scripted random sequence drawn from a seed, started as
 // the program starts it.
 class TableTest : public testing::Test {
-  protected:
+protected:
     void TearDown() override;
 
     // Starts the program: Main shows the window and deals the first trick.
@@ -43,7 +43,7 @@ class TableTest : public testing::Test {
     // What the window shows on screen, at its device-pixel ratio.
     QImage GrabClient() const;
 
-  private:
+private:
     ScriptedRandom random_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<Trick> trick_;

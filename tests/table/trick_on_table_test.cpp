@@ -89,10 +89,10 @@ TEST_F(TrickOnTableTest, TheTableShowsTwentyOneDifferentCardsOfTheArrangementSho
 
 // Counts the paints of the card slots.
 class PaintCounter : public QObject {
-  public:
+public:
     int paints = 0;
 
-  protected:
+protected:
     bool eventFilter(QObject*, QEvent* event) override {
         paints += event->type() == QEvent::Paint ? 1 : 0;
         return false;
