@@ -16,7 +16,7 @@ CaptionLabel::CaptionLabel(bool autoSize, QWidget* parent) : QLabel(parent), aut
 }
 
 void CaptionLabel::SetCaption(std::string_view caption) {
-    SetCaption(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    SetCaption(QString::fromUtf8(caption));
 }
 
 void CaptionLabel::SetCaption(const QString& caption) {

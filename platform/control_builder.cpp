@@ -12,10 +12,6 @@
 namespace quindle {
 namespace {
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void SetColours(QWidget& widget, const std::optional<Colour>& back,
                 const std::optional<Colour>& fore) {
     QPalette palette = widget.palette();
@@ -51,7 +47,7 @@ QWidget* BuildLabel(const ControlDesign& design, QWidget* parent) {
 }
 
 QWidget* BuildButton(const ControlDesign& design, QWidget* parent) {
-    auto* button = new QPushButton(ToQString(design.caption), parent);
+    auto* button = new QPushButton(QString::fromUtf8(design.caption), parent);
     button->setEnabled(design.enabled);
     button->setDefault(design.isDefault);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -114,7 +110,7 @@ BuiltControls BuildControls(QWidget& client, const WindowDesign& window,
         QWidget* parent =
             design.container.empty() ? &client : &built.Get<QWidget>(design.container);
         QWidget* widget = BuildControl(design, parent);
-        widget->setObjectName(ToQString(design.name));
+        widget->setObjectName(QString::fromUtf8(design.name));
         PlaceControl(*widget, design);
         if (design.font) {
             widget->setFont(DesignFont(*design.font));

@@ -17,8 +17,7 @@ DialogForm::DialogForm(QWidget& owner, const WindowDesign& window,
     // A tool window has no taskbar entry and shows no icon in its title bar.
     : QDialog(&owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-    setWindowTitle(
-        QString::fromUtf8(window.caption.data(), static_cast<qsizetype>(window.caption.size())));
+    setWindowTitle(QString::fromUtf8(window.caption));
     setFixedSize(ClientTwipsToPixels(window.clientWidth), ClientTwipsToPixels(window.clientHeight));
     controls_ = BuildControls(*this, window, controls);
     auto* frameStyle = new QCommonStyle;
@@ -49,15 +48,14 @@ void DialogForm::OnClick(QWidget& control, std::function<void()> handler) {
 
 DialogForm::Handlers& DialogForm::HandlersOf(QWidget& control) {
     FatalCheck(&control == this || control.window() == this);
-    if (FindHandlers(&control) == nullptr) {
-        handlers_.push_back({.control = &control});
-        control.installEventFilter(this);
+    if (Handlers* found = FindHandlers(&control)) {
+        return *found;
     }
-    return *std::find_if(handlers_.begin(), handlers_.end(),
-                         [&control](const Handlers& h) { return h.control == &control; });
+    control.installEventFilter(this);
+    return handlers_.emplace_back(Handlers{.control = &control});
 }
 
-const DialogForm::Handlers* DialogForm::FindHandlers(const QObject* control) const {
+DialogForm::Handlers* DialogForm::FindHandlers(const QObject* control) {
     const auto found = std::find_if(handlers_.begin(), handlers_.end(),
                                     [control](const Handlers& h) { return h.control == control; });
     return found == handlers_.end() ? nullptr : &*found;

@@ -49,7 +49,7 @@ private:
     };
 
     Handlers& HandlersOf(QWidget& control);
-    const Handlers* FindHandlers(const QObject* control) const;
+    Handlers* FindHandlers(const QObject* control);
 
     BuiltControls controls_;
     std::vector<Handlers> handlers_;

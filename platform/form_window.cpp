@@ -16,8 +16,7 @@ FormWindow::FormWindow(const WindowDesign& window, std::span<const ControlDesign
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
       client_(new QWidget(this)) {
-    setWindowTitle(
-        QString::fromUtf8(window.caption.data(), static_cast<qsizetype>(window.caption.size())));
+    setWindowTitle(QString::fromUtf8(window.caption));
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(ClientTwipsToPixels(window.clientWidth),
                           ClientTwipsToPixels(window.clientHeight));

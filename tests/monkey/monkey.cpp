@@ -56,10 +56,6 @@ Column ColumnOf(Button button) {
     return static_cast<Column>(IndexOf(button));
 }
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string Quoted(const QString& text) {
     return '"' + text.toStdString() + '"';
 }
@@ -552,11 +548,12 @@ void Monkey::CheckWindow() {
         stream_.Fail("a dialog is still open");
         return;
     }
-    if (window_.Label1().text() != Text(state_.Prompt()) ||
-        window_.Label2().text() != Text(state_.Question())) {
+    if (window_.Label1().text() != QString::fromUtf8(state_.Prompt()) ||
+        window_.Label2().text() != QString::fromUtf8(state_.Question())) {
         stream_.Fail("the window reads " + Quoted(window_.Label1().text()) + " / " +
                      Quoted(window_.Label2().text()) + "; expected " +
-                     Quoted(Text(state_.Prompt())) + " / " + Quoted(Text(state_.Question())));
+                     Quoted(QString::fromUtf8(state_.Prompt())) + " / " +
+                     Quoted(QString::fromUtf8(state_.Question())));
         return;
     }
     for (Button button : kButtons) {
