@@ -93,8 +93,8 @@ const std::array<CourtCloth, kCourtCount> kCloth = {{
     {Sprite("R"), Sprite("KKYY")},
     // Queen of spades: a gown banded yellow and red under ermine.
     {Sprite("Y\nY\nR\nR"), Sprite("WWWW\nWKWW\nWWWW\nWWWK")},
-    // King of spades: a yellow robe with black pinstripes under a red mantle.
-    {Sprite("YYK"), Sprite("R")},
+    // King of spades: an ermine robe under a red mantle.
+    {Sprite("WWWW\nWKWW\nWWWW\nWWWK"), Sprite("R")},
     // Jack of hearts: a yellow tunic under a red mantle with a yellow lattice.
     {Sprite("Y"), Sprite("RRRY\nRRYR\nRYRR\nYRRR")},
     // Queen of hearts: a red gown strewn with yellow hearts, sleeves striped red and white.
@@ -107,10 +107,11 @@ const std::array<CourtCloth, kCourtCount> kCloth = {{
     {Sprite("KKKKK\nKKYKK\nKYYYK\nKKYKK\nKKKKK"), Sprite("Y")},
     // King of clubs: a red robe with a yellow zigzag under a black mantle dotted yellow.
     {Sprite("YRRRRY\nRYRRYR\nRRYYRR"), Sprite("KKKK\nKYKK\nKKKK\nKKKY")},
-    // Jack of diamonds: a tunic of red and yellow chevrons, sleeves banded yellow and red.
-    {Sprite("RYYYYR\nYRYYRY\nYYRRYY"), Sprite("Y\nY\nR")},
-    // Queen of diamonds: a gown striped red and black on the slant, yellow sleeves dotted red.
-    {Sprite("RRKK\nRKKR\nKKRR\nKRRK"), Sprite("YYYY\nYRYY\nYYYY\nYYYR")},
+    // Jack of diamonds: a tunic of red and yellow chevrons, white sleeves with red lozenges.
+    {Sprite("RYYYYR\nYRYYRY\nYYRRYY"), Sprite("WWWWWW\nWWWRWW\nWWRRRW\nWWWRWW")},
+    // Queen of diamonds: a gown striped yellow and black on the slant, red sleeves dotted
+    // yellow.
+    {Sprite("YYKK\nYKKY\nKKYY\nKYYK"), Sprite("RRRR\nRYRR\nRRRR\nRRRY")},
     // King of diamonds: a yellow robe with a red lattice under a mantle striped red and yellow.
     {Sprite("RYYY\nYRYR\nYYRY\nYRYR"), Sprite("RRRYYY")},
 }};
