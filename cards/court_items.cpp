@@ -3,14 +3,26 @@
 #include "cards/court_items.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "cards/court.h"
 
 namespace quindle {
 namespace {
 
+// A row of art repeated, for the long plain stretch of a shaft or a blade.
+std::string Rows(std::string_view row, int count) {
+    std::string rows;
+    for (int i = 0; i < count; ++i) {
+        rows.append(row);
+        rows.push_back('\n');
+    }
+    return rows;
+}
+
 // The jack of spades' halberd: a spear point over an axe blade and a hook.
-const HeldItem kHalberd{Sprite(R"(
+const HeldItem kHalberd{Sprite(std::string(R"(
     ....K....
     ...KWK...
     ...KWK...
@@ -21,34 +33,11 @@ const HeldItem kHalberd{Sprite(R"(
     .K.KYKWWK
     ...KYKWK.
     ...KYKK..
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KYK...
-    ...KKK...
-)"),
+)") + Rows("...KYK...", 22) + "...KKK...\n"),
                         4, 24};
 
 // The queen of spades' sceptre, topped with a jewelled knob.
-const HeldItem kSceptre{Sprite(R"(
+const HeldItem kSceptre{Sprite(std::string(R"(
     ...K...
     ..KYK..
     ..KRK..
@@ -56,68 +45,25 @@ const HeldItem kSceptre{Sprite(R"(
     KYYRYYK
     .KYYYK.
     ..KKK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
+)") + Rows("..KYK..", 21) + R"(
     .KYYYK.
     ..KKK..
 )"),
                         3, 22};
 
 // The king of spades' sword, held upright.
-const HeldItem kUprightSword{Sprite(R"(
-    ...K...
-    ..KWK..
-    ..KWK..
-    ..KWK..
-    ..KWK..
-    ..KWK..
-    ..KWK..
-    ..KWK..
-    ..KWK..
-    ..KWK..
-    ..KWK..
-    ..KWK..
-    ..KWK..
-    ..KWK..
-    ..KWK..
-    ..KWK..
-    ..KWK..
-    ..KWK..
+const HeldItem kUprightSword{Sprite(std::string("...K...\n") + Rows("..KWK..", 17) + R"(
     KKKKKKK
     KYYRYYK
     KKKKKKK
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
+)" + Rows("..KYK..", 6) + R"(
     .KYYYK.
     ..KKK..
 )"),
                              3, 24};
 
 // The jack of hearts' torch.
-const HeldItem kTorch{Sprite(R"(
+const HeldItem kTorch{Sprite(std::string(R"(
     ..K....
     .KRK.K.
     .KRKKRK
@@ -128,18 +74,7 @@ const HeldItem kTorch{Sprite(R"(
     .KRYRK.
     KKKKKKK
     .KYYYK.
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KKK..
-)"),
+)") + Rows("..KYK..", 10) + "..KKK..\n"),
                       3, 16};
 
 // The queen of hearts' rose on a leafy stem.
@@ -199,33 +134,14 @@ const HeldItem kSlantedSword{Sprite(R"(
                              24, 24};
 
 // The jack of clubs' arrow, point up.
-const HeldItem kArrow{Sprite(R"(
+const HeldItem kArrow{Sprite(std::string(R"(
     ...K...
     ..KWK..
     ..KWK..
     .KWWWK.
     .KWWWK.
     KKKYKKK
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
-    ..KYK..
+)") + Rows("..KYK..", 20) + R"(
     KRKYKRK
     KRKYKRK
     KRKYKRK
@@ -274,7 +190,7 @@ const HeldItem kOrb{Sprite(R"(
                     4, 11};
 
 // The jack of diamonds' lance with a pennant.
-const HeldItem kLance{Sprite(R"(
+const HeldItem kLance{Sprite(std::string(R"(
     ...K......
     ..KWK.....
     .KWWWK....
@@ -284,29 +200,8 @@ const HeldItem kLance{Sprite(R"(
     ..KYKRRRRK
     ..KYKYYKK.
     ..KYKKK...
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KKK.....
-)"),
+)") + Rows("..KYK.....", 21) +
+                             "..KKK.....\n"),
                       3, 24};
 
 // The queen of diamonds' open fan.
@@ -328,7 +223,7 @@ const HeldItem kFan{Sprite(R"(
                     5, 11};
 
 // The king of diamonds' battle-axe with its broad blade.
-const HeldItem kBattleAxe{Sprite(R"(
+const HeldItem kBattleAxe{Sprite(std::string(R"(
     ..KKK.....
     ..KYKKK...
     ..KYKRRK..
@@ -339,29 +234,7 @@ const HeldItem kBattleAxe{Sprite(R"(
     ..KYKRRRK.
     ..KYKRRK..
     ..KYKKK...
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KYK.....
-    ..KKK.....
-)"),
+)") + Rows("..KYK.....", 21) + "..KKK.....\n"),
                           3, 24};
 
 // In the order of CourtIndex.
