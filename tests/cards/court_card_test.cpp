@@ -50,26 +50,38 @@ TEST(CourtCards, AreTwoHeaded) {
 }
 
 // How many pixels of the figure two pictures differ in, leaving out the suit signs, so that
-// two courts which differed only in their signs and corners would count as the same.
-int FigureDifference(const QImage& a, const QImage& b) {
+// two courts which differed only in their signs and corners would count as the same; with
+// inkOnly, only whether a pixel is black counts, so that a figure drawn again in other colours
+// would count as the same too.
+int FigureDifference(const QImage& a, const QImage& b, bool inkOnly) {
     int differing = 0;
     for (int y = kFigure.top(); y <= kFigure.bottom(); ++y) {
         for (int x = kFigure.left(); x <= kFigure.right(); ++x) {
-            const bool onSign = kUpperSign.contains(x, y) || kLowerSign.contains(x, y);
-            if (!onSign && a.pixel(x, y) != b.pixel(x, y)) {
-                ++differing;
+            if (kUpperSign.contains(x, y) || kLowerSign.contains(x, y)) {
+                continue;
             }
+            const QRgb pixelA = a.pixel(x, y);
+            const QRgb pixelB = b.pixel(x, y);
+            const bool differs =
+                inkOnly ? (pixelA == kBlack) != (pixelB == kBlack) : pixelA != pixelB;
+            differing += differs ? 1 : 0;
         }
     }
     return differing;
 }
 
 TEST(CourtCards, DifferPairwiseInTheirFigures) {
-    // A tenth of the figure: far more than a changed colour scheme of one detail.
-    constexpr int enough = 320;
+    // A tenth of the figure's pixels, and a sixteenth of its line-work: far more than another
+    // held item or a changed detail on the same figure.
+    constexpr int enoughPixels = 320;
+    constexpr int enoughLines = 200;
     for (std::size_t i = 0; i < kCourts.size(); ++i) {
         for (std::size_t j = i + 1; j < kCourts.size(); ++j) {
-            EXPECT_GE(FigureDifference(CardPicture(kCourts[i]), CardPicture(kCourts[j])), enough)
+            const QImage& a = CardPicture(kCourts[i]);
+            const QImage& b = CardPicture(kCourts[j]);
+            EXPECT_GE(FigureDifference(a, b, false), enoughPixels)
+                << kCourts[i] << " and " << kCourts[j];
+            EXPECT_GE(FigureDifference(a, b, true), enoughLines)
                 << kCourts[i] << " and " << kCourts[j];
         }
     }
