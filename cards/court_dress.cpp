@@ -108,7 +108,7 @@ const std::array<CourtCloth, kCourtCount> kCloth = {{
     // King of clubs: a red robe with a yellow zigzag under a black mantle dotted yellow.
     {Sprite("YRRRRY\nRYRRYR\nRRYYRR"), Sprite("KKKK\nKYKK\nKKKK\nKKKY")},
     // Jack of diamonds: a tunic of red and yellow chevrons, white sleeves with red lozenges.
-    {Sprite("RYYYYR\nYRYYRY\nYYRRYY"), Sprite("WWWWWW\nWWWRWW\nWWRRRW\nWWWRWW")},
+    {Sprite("RYYYYR\nYRYYRY\nYYRRYY"), Sprite("WWWRWW\nWWRRRW\nWRRRRR\nWWRRRW\nWWWRWW\nWWWWWW")},
     // Queen of diamonds: a gown striped yellow and black on the slant, red sleeves dotted
     // yellow.
     {Sprite("YYKK\nYKKY\nKKYY\nKYYK"), Sprite("RRRR\nRYRR\nRRRR\nRRRY")},

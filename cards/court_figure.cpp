@@ -34,7 +34,7 @@ constexpr int kHandY = 26;
 const Sprite kHand(R"(
     .KKK.
     KWWWK
-    KWKWK
+    KWWWK
     KWWWK
     .KKK.
 )");
