@@ -189,12 +189,12 @@ const Sprite kQueenOfClubs(R"(
     ...KKKKKKKKKKK...
 )");
 
-// King of clubs: low crown over a red cap, red hair, red moustache and forked beard.
+// King of clubs: crown of three trefoils, red hair, red moustache and forked beard.
 const Sprite kKingOfClubs(R"(
-    ......KKKKK......
-    ....KKRRRRRKK....
-    ...KRRRRRRRRRK...
-    ..KYKYKYKYKYKYK..
+    ..KKK..KKK..KKK..
+    .KYYYKKYYYKKYYYK.
+    ..KYK..KYK..KYK..
+    ..KYKKKKYKKKKYK..
     ..KYYYYYYYYYYYK..
     ..KYRYYYRYYYRYK..
     ..KKKKKKKKKKKKK..
