@@ -35,7 +35,7 @@ const Sprite kKingBody(R"(
     KYYYKYYYKYYYKYYYKYYYKYYYKYYYKYYYKYYYKYYYK
 )");
 
-// A queen's gown leaves the neck bare above a necklace, with puffed sleeves.
+// A queen's gown leaves the neck bare above a necklace; its bodice is edged with gold.
 const Sprite kQueenBody(R"(
     ..............KWWWWWWWWWWWK..............
     ..........KMMMWWWWWWWWWWWWWMMMK..........
@@ -61,7 +61,7 @@ const Sprite kQueenBody(R"(
     RYRYRYRYRYRYRYRYRYRYRYRYRYRYRYRYRYRYRYRYR
 )");
 
-// A jack's tunic has a white ruff.
+// A jack's tunic opens at the neck below a white ruff.
 const Sprite kJackBody(R"(
     ..............KWWKWWKWWKWWK..............
     ..........KKWWKWWKWWKWWKWWKWWKK..........

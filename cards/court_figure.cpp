@@ -30,6 +30,9 @@ constexpr int kHalfMiddle = kHalfWidth / 2;
 constexpr int kHandX = 32;
 constexpr int kHandY = 26;
 
+// A row of white between the panel's line and the top of the headdress.
+constexpr int kHeadTop = 1;
+
 // The same fist closes round everything the twelve hold.
 const Sprite kHand(R"(
     .KKK.
@@ -40,7 +43,7 @@ const Sprite kHand(R"(
 )");
 
 // Covers the pixels of the stand-in colour with the tile, repeated from the top of the half
-// and centred on its middle column, so both sides of the figure match.
+// and centred on its middle column, so that a symmetric tile lies alike on both sides.
 void Clothe(PixelCanvas& card, Colour standIn, const Sprite& tile) {
     PixelCanvas cloth(kHalfWidth + tile.Width(), kHalfHeight + tile.Height(), Colour::White);
     for (int y = 0; y < cloth.Height(); y += tile.Height()) {
@@ -78,7 +81,8 @@ void DrawCourtFigure(PixelCanvas& card, Suit suit, int rank) {
     item.art.DrawOn(card, kHalfLeft + kHandX - item.gripX, kHalfTop + kHandY - item.gripY,
                     Colour::Black);
     const Sprite& head = CourtHead(suit, rank);
-    head.DrawOn(card, kHalfLeft + kHalfMiddle - kCourtHeadWidth / 2, kHalfTop, Colour::Black);
+    head.DrawOn(card, kHalfLeft + kHalfMiddle - kCourtHeadWidth / 2, kHalfTop + kHeadTop,
+                Colour::Black);
     kHand.DrawOn(card, kHalfLeft + kHandX - kHand.Width() / 2,
                  kHalfTop + kHandY - kHand.Height() / 2, Colour::Black);
 
