@@ -87,15 +87,19 @@ const Sprite kJackBody(R"(
     YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY
 )");
 
-// The cloth of the twelve, in the order of CourtIndex: robe first, then mantle.
+// White fur with black tails, for a queen's sleeves or a king's robe.
+constexpr const char* kErmine = "WWWW\nWKWW\nWWWW\nWWWK";
+
+// The cloth of the twelve, in the order of CourtIndex: robe first, then mantle (the sleeves
+// of a jack or a queen).
 const std::array<CourtCloth, kCourtCount> kCloth = {{
-    // Jack of spades: a red tunic under a mantle striped black and yellow.
+    // Jack of spades: a red tunic, sleeves striped black and yellow.
     {Sprite("R"), Sprite("KKYY")},
-    // Queen of spades: a gown banded yellow and red under ermine.
-    {Sprite("Y\nY\nR\nR"), Sprite("WWWW\nWKWW\nWWWW\nWWWK")},
+    // Queen of spades: a gown banded yellow and red, ermine sleeves.
+    {Sprite("Y\nY\nR\nR"), Sprite(kErmine)},
     // King of spades: an ermine robe under a red mantle.
-    {Sprite("WWWW\nWKWW\nWWWW\nWWWK"), Sprite("R")},
-    // Jack of hearts: a yellow tunic under a red mantle with a yellow lattice.
+    {Sprite(kErmine), Sprite("R")},
+    // Jack of hearts: a yellow tunic, red sleeves with a yellow lattice.
     {Sprite("Y"), Sprite("RRRY\nRRYR\nRYRR\nYRRR")},
     // Queen of hearts: a red gown strewn with yellow hearts, sleeves striped red and white.
     {Sprite("RRRRRR\nRYRYRR\nRYYYRR\nRRYRRR\nRRRRRR"), Sprite("RRWW")},
