@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRect>
 #include <array>
+#include <cstddef>
 
 #include "table/card_images.h"
 
