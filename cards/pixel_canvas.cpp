@@ -40,16 +40,6 @@ void PixelCanvas::FillRect(int left, int top, int width, int height, Colour colo
     }
 }
 
-void PixelCanvas::Recolour(int left, int top, int width, int height, Colour from, Colour to) {
-    for (int y = top; y < top + height; ++y) {
-        for (int x = left; x < left + width; ++x) {
-            if (Contains(x, y) && At(x, y) == from) {
-                Set(x, y, to);
-            }
-        }
-    }
-}
-
 void PixelCanvas::CopyHalfTurned(int left, int top, int width, int height) {
     FatalCheck(Contains(left, top) && Contains(left + width - 1, top + height - 1));
     for (int y = top; y < top + height; ++y) {

@@ -26,8 +26,6 @@ public:
     // Like Set, but a point off the canvas is skipped, so shapes may run over the edge.
     void Plot(int x, int y, Colour colour);
     void FillRect(int left, int top, int width, int height, Colour colour);
-    // Replaces one colour by another inside a rectangle.
-    void Recolour(int left, int top, int width, int height, Colour from, Colour to);
     // Copies the rectangle onto the place that half a turn of the whole canvas takes it to,
     // turned with it: (x, y) goes to (Width - 1 - x, Height - 1 - y).
     // Precondition: the rectangle lies on the canvas.
