@@ -33,8 +33,8 @@ set(QUINDLE_PAGE_URL "https://www.example.org/quindle/"
     CACHE STRING "The page about the program that the About box's web link opens")
 set(QUINDLE_EMAIL "hi@example.org"
     CACHE STRING "The maker's e-mail address, shown and opened by the About box")
-set(QUINDLE_MAINTAINER ""
-    CACHE STRING "The Debian package's Maintainer, \"Name <address>\"; empty: the maker's name and e-mail address")
+set(QUINDLE_MAINTAINER "" CACHE STRING
+    "The Debian package's Maintainer, \"Name <address>\"; empty: the maker's name and address")
 if(QUINDLE_MAINTAINER STREQUAL "")
     set(QUINDLE_MAINTAINER "${QUINDLE_COMPANY_NAME} <${QUINDLE_EMAIL}>")
 endif()
@@ -90,8 +90,8 @@ function(quindle_check_maintainer setting)
         if("$CACHE{${setting}}" STREQUAL "")
             set(made " (unset, it is made of QUINDLE_COMPANY_NAME and QUINDLE_EMAIL)")
         endif()
-        message(FATAL_ERROR " ${setting}${made} must be \"Name <address>\": a name without < > or "
-            "commas, a blank, then in angle brackets ${_quindle_email_rule}")
+        message(FATAL_ERROR " ${setting}${made} must be \"Name <address>\": a name without "
+            "< > or commas, a blank, then in angle brackets ${_quindle_email_rule}")
     endif()
 endfunction()
 
