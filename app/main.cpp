@@ -4,11 +4,13 @@
 
 #include "app/application_identity.h"
 #include "app/program.h"
+#include "app/session_bus.h"
 #include "engine/time_seeded_random.h"
 #include "platform/fonts.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    quindle::StayOffLaunchedSessionBus();
     quindle::SetApplicationIdentity();
     quindle::LoadBuiltInFonts();
 

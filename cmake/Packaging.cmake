@@ -14,7 +14,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Pick one in your head and say three times in which column it lies: after the"
     "third answer ${QUINDLE_PRODUCT_NAME} shows your card.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${QUINDLE_PAGE_URL}")
-set(CPACK_PACKAGE_CONTACT "${QUINDLE_COMPANY_NAME} <${QUINDLE_EMAIL}>")
+# The Maintainer field of the Debian package.
+set(CPACK_PACKAGE_CONTACT "${QUINDLE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 

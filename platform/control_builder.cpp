@@ -4,9 +4,11 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 #include "platform/caption_label.h"
+#include "platform/shared_palette.h"
 #include "platform/twips.h"
 
 namespace quindle {
@@ -46,8 +48,21 @@ QWidget* BuildLabel(const ControlDesign& design, QWidget* parent) {
     return label;
 }
 
+// A push button drawn with the shared palette of its colours, so that the style's cached
+// pictures of it serve every button of the same look, in this window and in the next one.
+class DesignButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override {
+        QPushButton::initStyleOption(option);
+        option->palette = SharedPalette(option->palette);
+    }
+};
+
 QWidget* BuildButton(const ControlDesign& design, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(design.caption), parent);
+    auto* button = new DesignButton(QString::fromUtf8(design.caption), parent);
     button->setEnabled(design.enabled);
     button->setDefault(design.isDefault);
     button->setFocusPolicy(Qt::StrongFocus);

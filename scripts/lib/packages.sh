@@ -13,9 +13,11 @@ QUINDLE_BUILD_PACKAGES=(
 # What the tests, the benchmarks and the developer tools need on top.
 QUINDLE_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
+    desktop-file-utils appstream binutils binutils-mingw-w64-x86-64 dpkg-dev file
     strace clang libclang-rt-14-dev
-    xvfb x11-utils xauth
+    xvfb x11-utils xauth xdotool
+    # D-Bus's launcher for X displays, so that the test without a session bus meets it.
+    dbus-x11
 )
 
 ensure_packages() {

@@ -6,7 +6,6 @@
 // Exits with 1 when a trick or a link went wrong, or when the memory at the end exceeds that
 // after 100 tricks by more than MAX_GROWTH_PERCENT.
 #include <QApplication>
-#include <QPixmapCache>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -29,10 +28,6 @@ int main(int argc, char** argv) {
     quindle::DropPlatformNoise();
     QApplication application(argc, argv);
     quindle::LoadBuiltInFonts();
-    // Every opening of the About box loads it afresh, with a palette of its own, and the style
-    // caches its buttons' bevels by palette: the toolkit's pixmap cache would fill up to its
-    // limit (10 MiB) over the run and hide any growth of the program's own.
-    QPixmapCache::setCacheLimit(0);
 
     const int tricks = std::atoi(argv[1]);
     std::optional<long> baseline;
