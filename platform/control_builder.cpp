@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/accessible_interfaces.h"
 #include "platform/caption_label.h"
 #include "platform/twips.h"
 
@@ -100,6 +101,8 @@ PictureBox::Settings PictureBoxSettings(const ControlDesign& design) {
 
 BuiltControls BuildControls(QWidget& client, const WindowDesign& window,
                             std::span<const ControlDesign> controls) {
+    // Before the first control exists: Qt keeps the interface it makes at a control's first event.
+    InstallAccessibleInterfaces();
     client.setAutoFillBackground(true);
     SetColours(client, window.backColour, window.foreColour);
     client.setFont(DesignFont(window.font));
