@@ -165,8 +165,9 @@ void Monkey::Step() {
     // Any action in a menu may open the About box, whose modal loop runs inside the action.
     about_.Arm();
     const Expectation expected = Act();
-    about_.Disarm();
+    // Help, About opens the box from the event loop, right after the action.
     WindowUser::Settle();
+    about_.Disarm();
     if (!stream_.Failed()) {
         CheckOutcome(expected, rememberedColumn);
     }
