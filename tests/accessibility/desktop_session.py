@@ -37,7 +37,7 @@ class DesktopSession:
     AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
     def __init__(self):
-        require("Xvfb", "openbox", "dbus-daemon", self.AT_SPI_BUS_LAUNCHER)
+        require("Xvfb", "openbox", "xprop", "dbus-daemon", "dbus-send", self.AT_SPI_BUS_LAUNCHER)
         self._processes = []
         self.root = tempfile.mkdtemp(prefix="quindle-a11y-")
         self.env = {
@@ -56,7 +56,7 @@ class DesktopSession:
             self._start_x_server()
             self._start_session_bus()
             self._start_accessibility_bus()
-            self._start("openbox", ["openbox", "--sm-disable"])
+            self._start_window_manager()
         except BaseException:
             self.close()
             raise
@@ -124,6 +124,13 @@ class DesktopSession:
                         "string:org.a11y.Status", "string:ScreenReaderEnabled",
                         "variant:boolean:true")
 
+    def _start_window_manager(self):
+        self._start("openbox", ["openbox", "--sm-disable"])
+        # A window mapped before the manager has taken over the screen would not get the focus.
+        wait_until(lambda: "window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
+            text=True).stdout, 20, "the window manager")
+
     def _dbus_call(self, destination, path, method, *arguments):
         result = subprocess.run(
             ["dbus-send", "--session", "--print-reply", "--dest=" + destination, path, method,
@@ -131,8 +138,13 @@ class DesktopSession:
         return result.stdout if result.returncode == 0 else None
 
     def start_program(self, program, extra_env=None):
-        env = dict(self.env, QT_QPA_PLATFORM="xcb", **(extra_env or {}))
-        return self._start("program", [program], env=env)
+        env = dict(self.env, QT_QPA_PLATFORM="xcb")
+        env.update(extra_env or {})
+        self._program = self._start("program", [program], env=env)
+        return self._program
+
+    def program_running(self):
+        return self._program.poll() is None
 
     def start(self, name, argv, extra_env=None):
         return self._start(name, argv, env=dict(self.env, **(extra_env or {})))
