@@ -101,12 +101,8 @@ void Form1::BuildMenus() {
 
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    helpAbout_ = helpMenu->addAction(QStringLiteral("&About"));
+    helpAbout_ = helpMenu->addAction(QStringLiteral("&About"), this, [this] { HelpAbout_Click(); });
     helpAbout_->setObjectName(QStringLiteral("HelpAbout"));
-    // The box's modal loop runs from the event loop rather than inside whatever chose the item,
-    // so an assistive technology that presses it gets its answer at once.
-    connect(
-        helpAbout_, &QAction::triggered, this, [this] { HelpAbout_Click(); }, Qt::QueuedConnection);
 }
 
 void Form1::RouteEventsTo(Trick& trick) {

@@ -165,9 +165,8 @@ void Monkey::Step() {
     // Any action in a menu may open the About box, whose modal loop runs inside the action.
     about_.Arm();
     const Expectation expected = Act();
-    // Help, About opens the box from the event loop, right after the action.
-    WindowUser::Settle();
     about_.Disarm();
+    WindowUser::Settle();
     if (!stream_.Failed()) {
         CheckOutcome(expected, rememberedColumn);
     }

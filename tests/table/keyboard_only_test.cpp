@@ -130,9 +130,6 @@ TEST_F(KeyboardOnlyTest, HelpAboutOpensFromTheMenusAndEnterClosesTheBox) {
     Press(Qt::Key_Right);
     ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "no menu opened";
     Press(Qt::Key_A);
-    // The box opens from the event loop once the menu has closed.
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return opened && QApplication::activeModalWidget() == nullptr; }));
     EXPECT_TRUE(opened);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the box is still open";
     EXPECT_EQ(TheTrick().PickCount(), 0) << "a key reached the table";
