@@ -3,11 +3,15 @@
 #include "platform/accessible_interfaces.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 #include "platform/accessible_traits.h"
 #include "platform/dialog_form.h"
@@ -28,6 +32,119 @@ QString WithoutAccessKeyMarks(const QString& caption) {
     }
     return text;
 }
+
+// A menu item, as Qt's own reads it, but a modal window blocks its actions as it blocks the
+// mouse and the keyboard, and a press runs from the event loop: the caller gets its answer at
+// once even when the item opens a modal window.
+class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    MenuItemAccessible(QWidget& owner, QAction& action) : owner_(&owner), action_(&action) {}
+
+    bool isValid() const override { return owner_ != nullptr && action_ != nullptr; }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return owner_->window()->windowHandle(); }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(owner_);
+    }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && action_->menu() != nullptr
+                   ? QAccessible::queryAccessibleInterface(action_->menu())
+                   : nullptr;
+    }
+    int childCount() const override { return action_->menu() != nullptr ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && action_->menu() != nullptr && child->object() == action_->menu()
+                   ? 0
+                   : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return WithoutAccessKeyMarks(action_->text());
+        }
+        if (kind == QAccessible::Accelerator) {
+            return action_->shortcut().toString(QKeySequence::NativeText);
+        }
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        QRect place;
+        if (const auto* bar = qobject_cast<const QMenuBar*>(owner_)) {
+            place = bar->actionGeometry(action_);
+        } else if (const auto* menu = qobject_cast<const QMenu*>(owner_)) {
+            place = menu->actionGeometry(action_);
+        }
+        return place.isValid() ? QRect(owner_->mapToGlobal(place.topLeft()), place.size()) : place;
+    }
+    QAccessible::Role role() const override {
+        return action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !owner_->isVisible() || !action_->isVisible();
+        state.focusable = true;
+        state.focused = ActiveAction() == action_;
+        state.disabled = action_->isSeparator() || !action_->isEnabled();
+        state.checkable = action_->isCheckable();
+        state.checked = action_->isChecked();
+        state.hasPopup = action_->menu() != nullptr;
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        if (action_->isSeparator()) {
+            return {};
+        }
+        return {action_->menu() != nullptr ? showMenuAction() : pressAction()};
+    }
+    void doAction(const QString& name) override {
+        if (!action_->isEnabled() || IsBlockedByModal(*owner_)) {
+            return;
+        }
+        if (name == pressAction()) {
+            QMetaObject::invokeMethod(
+                action_,
+                [action = action_, owner = owner_] {
+                    if (action != nullptr && owner != nullptr && !IsBlockedByModal(*owner)) {
+                        action->trigger();
+                    }
+                },
+                Qt::QueuedConnection);
+        } else if (name == showMenuAction() && action_->menu() != nullptr) {
+            if (action_->menu()->isVisible()) {
+                action_->menu()->hide();
+            } else if (auto* bar = qobject_cast<QMenuBar*>(owner_)) {
+                bar->setActiveAction(action_);
+            } else if (auto* menu = qobject_cast<QMenu*>(owner_)) {
+                menu->setActiveAction(action_);
+            }
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    const QAction* ActiveAction() const {
+        if (const auto* bar = qobject_cast<const QMenuBar*>(owner_)) {
+            return bar->activeAction();
+        }
+        if (const auto* menu = qobject_cast<const QMenu*>(owner_)) {
+            return menu->activeAction();
+        }
+        return nullptr;
+    }
+
+    QPointer<QWidget> owner_;
+    QPointer<QAction> action_;
+};
 
 QAccessible::Role RoleOf(const QWidget& widget);
 
@@ -173,7 +290,22 @@ bool IsOurs(const QWidget& widget) {
            dynamic_cast<const DialogForm*>(&widget) != nullptr;
 }
 
+// The menu or menu bar that shows the action; null for any other action.
+QWidget* MenuOf(const QAction& action) {
+    for (QObject* shownBy : action.associatedObjects()) {
+        if (qobject_cast<QMenu*>(shownBy) != nullptr ||
+            qobject_cast<QMenuBar*>(shownBy) != nullptr) {
+            return static_cast<QWidget*>(shownBy);
+        }
+    }
+    return nullptr;
+}
+
 QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        QWidget* menu = MenuOf(*action);
+        return menu != nullptr ? new MenuItemAccessible(*menu, *action) : nullptr;
+    }
     if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
     }

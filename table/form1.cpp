@@ -96,13 +96,15 @@ void Form1::TellNewTextsLater() {
 void Form1::BuildMenus() {
     QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
     gameMenu->setObjectName(QStringLiteral("GameMenu"));
-    gameExit_ = gameMenu->addAction(QStringLiteral("E&xit"), this, [this] { GameExit_Click(); });
-    gameExit_->setObjectName(QStringLiteral("GameExit"));
+    QAction* gameExit =
+        gameMenu->addAction(QStringLiteral("E&xit"), this, [this] { GameExit_Click(); });
+    gameExit->setObjectName(QStringLiteral("GameExit"));
 
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    helpAbout_ = helpMenu->addAction(QStringLiteral("&About"), this, [this] { HelpAbout_Click(); });
-    helpAbout_->setObjectName(QStringLiteral("HelpAbout"));
+    QAction* helpAbout =
+        helpMenu->addAction(QStringLiteral("&About"), this, [this] { HelpAbout_Click(); });
+    helpAbout->setObjectName(QStringLiteral("HelpAbout"));
 }
 
 void Form1::RouteEventsTo(Trick& trick) {
@@ -133,18 +135,8 @@ void Form1::GameExit_Click() {
 }
 
 void Form1::HelpAbout_Click() {
-    if (!showAboutBox_) {
-        return;
-    }
-    // The box's modality keeps the mouse and the keyboard away from the menus, but not an
-    // assistive technology's actions on their items.
-    const std::array actions{gameExit_, helpAbout_};
-    for (QAction* action : actions) {
-        action->setEnabled(false);
-    }
-    showAboutBox_();
-    for (QAction* action : actions) {
-        action->setEnabled(true);
+    if (showAboutBox_) {
+        showAboutBox_();
     }
 }
 

@@ -2,7 +2,6 @@
 // Copyright (c) 2026 The Quindle developers
 #pragma once
 
-#include <QAction>
 #include <QPushButton>
 #include <QString>
 #include <functional>
@@ -69,8 +68,6 @@ private:
     bool loaded_ = false;
     QString appVersion_;
     std::function<void()> showAboutBox_;
-    QAction* gameExit_ = nullptr;
-    QAction* helpAbout_ = nullptr;
     bool noticePending_ = false;
 };
 

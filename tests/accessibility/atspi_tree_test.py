@@ -55,7 +55,8 @@ def press(obj):
     """An assistive press, timed: the caller must get its answer at once."""
     action = obj.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
-    check("Press" in names, obj.name + " offers no press: " + repr(names))
+    if not check("Press" in names, obj.name + " offers no press: " + repr(names)):
+        return 0
     started = time.monotonic()
     action.doAction(names.index("Press"))
     return time.monotonic() - started
@@ -199,7 +200,13 @@ def main():
         press(table.columns[0])
         press(table.menu_items["Exit"])
         press(table.menu_items["About"])
+        for title in ("Game", "Help"):
+            action = table.menu_items[title].queryAction()
+            action.doAction(0)
         time.sleep(1)
+        check(not any(o.getRoleName() == "popup menu" and "showing" in states(o)
+                      for o in descendants(table.frame)),
+              "a press behind the About box opened a menu")
         check(session.program_running(), "a press behind the About box ended the program")
         check(table.prompt.name == PROMPTS[0] and table.cards() == cards_before,
               "a press behind the About box changed the table")
