@@ -76,8 +76,8 @@ void Form1::TellNewTextsLater() {
     if (!QAccessible::isActive() || noticePending_) {
         return;
     }
-    // Once the handler has set both texts; the focus stays where it was, so nothing else says
-    // them.
+    // Told once the running handler has set both texts. The focus stays on the button that
+    // answered, so nothing else would say them.
     noticePending_ = true;
     QMetaObject::invokeMethod(
         this,
@@ -182,7 +182,8 @@ void Form1::ShowReveal(CardNumber card) {
 
 void Form1::ClearReveal() {
     slots_.ClearReveal();
-    if (picture2_.hasFocus()) {
+    // Back to the start's state, nothing focused, should the emptied box hold the focus.
+    if (focusWidget() == &picture2_) {
         Client().setFocus(Qt::OtherFocusReason);
     }
     picture2_.setFocusPolicy(Qt::NoFocus);

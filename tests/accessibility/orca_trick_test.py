@@ -91,7 +91,7 @@ class OrcaSession(DesktopSession):
         self.orca_log = os.path.join(self.root, "orca-debug.out")
         # Orca will not start while another Orca of the same user runs, and other desktops
         # may run theirs now: in a process namespace of its own it sees only this one.
-        isolate = ["unshare", "--pid", "--fork", "--mount-proc"]
+        isolate = ["unshare", "--pid", "--fork", "--kill-child", "--mount-proc"]
         if os.getuid() != 0:
             isolate[1:1] = ["--user", "--map-root-user"]
         self.start("orca", [*isolate, "orca", "--debug-file", self.orca_log])
