@@ -5,8 +5,10 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QStringList>
 
 #include "about/about_design.h"
+#include "platform/accessible_traits.h"
 #include "product_info.h"
 
 namespace quindle {
@@ -49,8 +51,36 @@ AboutML::AboutML(QWidget& owner, const QString& appVersion, LinkOpener& opener)
     CloseUpToFit(Label("Label2"));
     CloseUpToFit(Label("Label6"));
     Form_Load(appVersion);
+    DescribeToScreenReaders();
     // The only control that can take the focus.
     cmdOK.setFocus(Qt::OtherFocusReason);
+}
+
+void AboutML::DescribeToScreenReaders() {
+    ActAsLink(label9_, [this] { Label9_Click(); });
+    ActAsLink(label10_, [this] { Label10_Click(); });
+    SetLabelFor(Label("Label2"), {&label9_});
+    SetLabelFor(Label("Label6"), {&label10_});
+    // The lines at the top head the frame; with every label tied to what it names, a screen
+    // reader opening the box reads the box's description, which holds all of its text.
+    auto& frame = Controls().Get<QGroupBox>("Frame1");
+    for (const char* heading : {"Label8", "Label3", "Label1"}) {
+        SetLabelFor(Label(heading), {&frame});
+    }
+    DescribeBy(*this, [this] {
+        QStringList lines;
+        for (const char* line : {"Label8", "Label3", "Label1"}) {
+            lines.append(Label(line).text().trimmed());
+        }
+        lines.append(Label("Label2").text() + QLatin1Char(' ') + label9_.text());
+        lines.append(Label("Label6").text() + QLatin1Char(' ') + label10_.text());
+        for (QString& line : lines) {
+            if (line.endsWith(QLatin1Char('.'))) {
+                line.chop(1);
+            }
+        }
+        return lines.join(QStringLiteral(". ")) + QLatin1Char('.');
+    });
 }
 
 void AboutML::Form_Load(const QString& appVersion) {

@@ -25,6 +25,8 @@ public:
 
 private:
     void Form_Load(const QString& appVersion);
+    // Links, relations and the box's description for screen readers.
+    void DescribeToScreenReaders();
     void Form_MouseMove();
     void Frame1_MouseMove();
     void Label9_MouseMove();

@@ -7,6 +7,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
+#include "platform/accessible_interfaces.h"
 #include "platform/caption_label.h"
 #include "platform/shared_palette.h"
 #include "platform/twips.h"
@@ -115,6 +116,8 @@ PictureBox::Settings PictureBoxSettings(const ControlDesign& design) {
 
 BuiltControls BuildControls(QWidget& client, const WindowDesign& window,
                             std::span<const ControlDesign> controls) {
+    // Before the first control exists: Qt keeps the interface it makes at a control's first event.
+    InstallAccessibleInterfaces();
     client.setAutoFillBackground(true);
     SetColours(client, window.backColour, window.foreColour);
     client.setFont(DesignFont(window.font));

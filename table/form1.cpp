@@ -2,8 +2,13 @@
 // Copyright (c) 2026 The Quindle developers
 #include "table/form1.h"
 
+#include <QAccessible>
 #include <QMenuBar>
+#include <QStringList>
+#include <array>
 
+#include "platform/accessible_traits.h"
+#include "platform/notice.h"
 #include "platform/program_end.h"
 #include "product_info.h"
 #include "table/form1_design.h"
@@ -21,6 +26,8 @@ const ControlDesign& DesignOf(std::string_view name) {
     FatalError();
 }
 
+constexpr std::array kColumnButtons{Button::Command2, Button::Command3, Button::Command4};
+
 }  // namespace
 
 Form1::Form1()
@@ -34,6 +41,56 @@ Form1::Form1()
     SetDefaultButton(ButtonControl(Button::Command4));
     BuildMenus();
     OnUnload([this] { Form_Unload(); });
+    DescribeToScreenReaders();
+}
+
+void Form1::DescribeToScreenReaders() {
+    // With the keyboard focus on the bare table, as at the start, a screen reader reads the
+    // prompt and then the question; on a column button, the question, the button and its
+    // cards. Screen readers take one label from a control's relations, so the table's second
+    // text is its description.
+    std::vector<QWidget*> columnButtons;
+    for (std::size_t column = 0; column < kColumnButtons.size(); ++column) {
+        QPushButton& button = ButtonControl(kColumnButtons[column]);
+        columnButtons.push_back(&button);
+        DescribeBy(button, [this, column] { return CardsInColumn(static_cast<int>(column)); });
+    }
+    SetLabelFor(label2_, columnButtons);
+    // The revealed card is read with the prompt above it, "This was your card!".
+    SetLabelFor(label1_, {&Client(), &picture2_});
+    DescribeBy(Client(), [this] { return label2_.text(); });
+}
+
+QString Form1::CardsInColumn(int column) const {
+    QStringList names;
+    for (int row = 0; row < 7; ++row) {
+        const int slot = column * 7 + row;
+        if (picture1_.Exists(slot)) {
+            names.append(picture1_[slot].accessibleName());
+        }
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+void Form1::TellNewTextsLater() {
+    if (!QAccessible::isActive() || noticePending_) {
+        return;
+    }
+    // Told once the running handler has set both texts. The focus stays on the button that
+    // answered, so nothing else would say them.
+    noticePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!noticePending_) {
+                return;
+            }
+            noticePending_ = false;
+            Notice::Tell(
+                Client(),
+                (label1_.text().trimmed() + QLatin1Char(' ') + label2_.text().trimmed()).trimmed());
+        },
+        Qt::QueuedConnection);
 }
 
 void Form1::BuildMenus() {
@@ -105,18 +162,31 @@ void Form1::ShowDisplayDeck(const Arrangement& displayDeck) {
 
 void Form1::SetPrompt(std::string_view text) {
     label1_.SetCaption(text);
+    TellNewTextsLater();
 }
 
 void Form1::SetQuestion(std::string_view text) {
     label2_.SetCaption(text);
+    TellNewTextsLater();
 }
 
 void Form1::ShowReveal(CardNumber card) {
     slots_.ShowReveal(card);
+    // The column buttons are about to be disabled and lose the focus; the revealed card takes
+    // it, so a screen reader reads the card with its label, the prompt, once. It draws no focus
+    // mark, and Tab leaves it for "Deal".
+    picture2_.setFocusPolicy(Qt::TabFocus);
+    picture2_.setFocus(Qt::OtherFocusReason);
+    noticePending_ = false;
 }
 
 void Form1::ClearReveal() {
     slots_.ClearReveal();
+    // Back to the start's state, nothing focused, should the emptied box hold the focus.
+    if (focusWidget() == &picture2_) {
+        Client().setFocus(Qt::OtherFocusReason);
+    }
+    picture2_.setFocusPolicy(Qt::NoFocus);
 }
 
 void Form1::SetButtonEnabled(Button button, bool enabled) {

@@ -54,6 +54,11 @@ private:
     void GameExit_Click();
     void HelpAbout_Click();
     void BuildMenus();
+    void DescribeToScreenReaders();
+    // The names of the cards in a column (0..2), top to bottom.
+    QString CardsInColumn(int column) const;
+    // A screen reader hears the new prompt and question once the running handler has set them.
+    void TellNewTextsLater();
 
     CaptionLabel& label1_;
     CaptionLabel& label2_;
@@ -63,6 +68,7 @@ private:
     bool loaded_ = false;
     QString appVersion_;
     std::function<void()> showAboutBox_;
+    bool noticePending_ = false;
 };
 
 }  // namespace quindle

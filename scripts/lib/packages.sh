@@ -10,12 +10,15 @@ QUINDLE_BUILD_PACKAGES=(
     qt6-base-dev fonts-liberation2 python3-fonttools
 )
 
-# What the tests, the benchmarks and the developer tools need on top.
+# What the tests, the benchmarks and the developer tools need on top; the accessibility tests
+# run Orca, which speaks through speech-dispatcher and eSpeak NG into libao's null driver.
 QUINDLE_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream binutils binutils-mingw-w64-x86-64 dpkg-dev file
     strace clang libclang-rt-14-dev
     xvfb x11-utils xauth xdotool
+    openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+    orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
     # D-Bus's launcher for X displays, so that the test without a session bus meets it.
     dbus-x11
 )

@@ -1,0 +1,331 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Quindle developers
+#include "platform/accessible_interfaces.h"
+
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QWindow>
+
+#include "platform/accessible_traits.h"
+#include "platform/dialog_form.h"
+#include "platform/notice.h"
+#include "platform/picture_box.h"
+
+namespace quindle {
+namespace {
+
+// A caption's text as read aloud: "&&" is an ampersand, a single "&" marks the access key.
+QString WithoutAccessKeyMarks(const QString& caption) {
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+            ++i;
+        }
+        text += caption[i];
+    }
+    return text;
+}
+
+// A menu item, as Qt's own reads it, but a modal window blocks its actions as it blocks the
+// mouse and the keyboard, and a press runs from the event loop: the caller gets its answer at
+// once even when the item opens a modal window.
+class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    MenuItemAccessible(QWidget& owner, QAction& action) : owner_(&owner), action_(&action) {}
+
+    bool isValid() const override { return owner_ != nullptr && action_ != nullptr; }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return owner_->window()->windowHandle(); }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(owner_);
+    }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && action_->menu() != nullptr
+                   ? QAccessible::queryAccessibleInterface(action_->menu())
+                   : nullptr;
+    }
+    int childCount() const override { return action_->menu() != nullptr ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && action_->menu() != nullptr && child->object() == action_->menu()
+                   ? 0
+                   : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return WithoutAccessKeyMarks(action_->text());
+        }
+        if (kind == QAccessible::Accelerator) {
+            return action_->shortcut().toString(QKeySequence::NativeText);
+        }
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        QRect place;
+        if (const auto* bar = qobject_cast<const QMenuBar*>(owner_)) {
+            place = bar->actionGeometry(action_);
+        } else if (const auto* menu = qobject_cast<const QMenu*>(owner_)) {
+            place = menu->actionGeometry(action_);
+        }
+        return place.isValid() ? QRect(owner_->mapToGlobal(place.topLeft()), place.size()) : place;
+    }
+    QAccessible::Role role() const override {
+        return action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !owner_->isVisible() || !action_->isVisible();
+        state.focusable = true;
+        state.focused = ActiveAction() == action_;
+        state.disabled = action_->isSeparator() || !action_->isEnabled();
+        state.checkable = action_->isCheckable();
+        state.checked = action_->isChecked();
+        state.hasPopup = action_->menu() != nullptr;
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        if (action_->isSeparator()) {
+            return {};
+        }
+        return {action_->menu() != nullptr ? showMenuAction() : pressAction()};
+    }
+    void doAction(const QString& name) override {
+        if (!action_->isEnabled() || IsBlockedByModal(*owner_)) {
+            return;
+        }
+        if (name == pressAction()) {
+            QMetaObject::invokeMethod(
+                action_,
+                [action = action_, owner = owner_] {
+                    if (action != nullptr && owner != nullptr && !IsBlockedByModal(*owner)) {
+                        action->trigger();
+                    }
+                },
+                Qt::QueuedConnection);
+        } else if (name == showMenuAction() && action_->menu() != nullptr) {
+            if (action_->menu()->isVisible()) {
+                action_->menu()->hide();
+            } else if (auto* bar = qobject_cast<QMenuBar*>(owner_)) {
+                bar->setActiveAction(action_);
+            } else if (auto* menu = qobject_cast<QMenu*>(owner_)) {
+                menu->setActiveAction(action_);
+            }
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    const QAction* ActiveAction() const {
+        if (const auto* bar = qobject_cast<const QMenuBar*>(owner_)) {
+            return bar->activeAction();
+        }
+        if (const auto* menu = qobject_cast<const QMenu*>(owner_)) {
+            return menu->activeAction();
+        }
+        return nullptr;
+    }
+
+    QPointer<QWidget> owner_;
+    QPointer<QAction> action_;
+};
+
+QAccessible::Role RoleOf(const QWidget& widget);
+
+class ControlAccessible : public QAccessibleWidget {
+public:
+    explicit ControlAccessible(QWidget* control) : QAccessibleWidget(control) {}
+
+    QAccessible::Role role() const override { return RoleOf(*widget()); }
+
+    QString text(QAccessible::Text kind) const override {
+        const AccessibleTraits* traits = Traits();
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (const auto* label = qobject_cast<const QLabel*>(widget())) {
+                return label->text();
+            }
+            if (const auto* button = qobject_cast<const QPushButton*>(widget())) {
+                return WithoutAccessKeyMarks(button->text());
+            }
+        }
+        if (kind == QAccessible::Description && traits != nullptr && traits->describe) {
+            return traits->describe();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (const auto* button = qobject_cast<const QPushButton*>(widget())) {
+            state.defaultButton = button->isDefault();
+            state.pressed = button->isDown();
+        }
+        if (role() == QAccessible::Dialog) {
+            state.modal = widget()->isModal();
+        }
+        return state;
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        const AccessibleTraits* traits = Traits();
+        if (traits == nullptr) {
+            return related;
+        }
+        const auto add = [&related](const std::vector<QPointer<QWidget>>& others,
+                                    QAccessible::Relation relation) {
+            for (const QPointer<QWidget>& other : others) {
+                if (QAccessibleInterface* accessible =
+                        other != nullptr ? QAccessible::queryAccessibleInterface(other) : nullptr) {
+                    related.append({accessible, relation});
+                }
+            }
+        };
+        if (match & QAccessible::Label) {
+            add(traits->labelledBy, QAccessible::Label);
+        }
+        if (match & QAccessible::Labelled) {
+            add(traits->labelFor, QAccessible::Labelled);
+        }
+        return related;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (Pressable()) {
+            names.prepend(pressAction());
+        }
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        // A modal window blocks the mouse and the keyboard; it blocks an assistive press too.
+        if (IsBlockedByModal(*widget())) {
+            return;
+        }
+        if (action != pressAction() || !Pressable()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        // The press runs from the event loop, so the caller gets its answer at once even when
+        // the handler opens a modal window; by then a modal window may block it after all.
+        const QPointer<QWidget> control(widget());
+        QMetaObject::invokeMethod(
+            widget(),
+            [control] {
+                if (control == nullptr || IsBlockedByModal(*control)) {
+                    return;
+                }
+                if (auto* button = qobject_cast<QPushButton*>(control)) {
+                    button->click();
+                } else if (const AccessibleTraits* traits = FindAccessibleTraits(*control);
+                           traits != nullptr && traits->openLink) {
+                    traits->openLink();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    const AccessibleTraits* Traits() const { return FindAccessibleTraits(*widget()); }
+
+    bool Pressable() const {
+        if (qobject_cast<const QPushButton*>(widget()) != nullptr) {
+            return true;
+        }
+        const AccessibleTraits* traits = Traits();
+        return traits != nullptr && static_cast<bool>(traits->openLink);
+    }
+};
+
+// The role follows the control's traits at the time of asking: Qt keeps an interface from the
+// first event of a control, which may come before its traits are set.
+QAccessible::Role RoleOf(const QWidget& widget) {
+    if (dynamic_cast<const PictureBox*>(&widget) != nullptr) {
+        return QAccessible::Graphic;
+    }
+    if (dynamic_cast<const Notice*>(&widget) != nullptr) {
+        return QAccessible::Notification;
+    }
+    if (qobject_cast<const QPushButton*>(&widget) != nullptr) {
+        return QAccessible::Button;
+    }
+    if (dynamic_cast<const DialogForm*>(&widget) != nullptr) {
+        return QAccessible::Dialog;
+    }
+    if (qobject_cast<const QGroupBox*>(&widget) != nullptr) {
+        return QAccessible::Grouping;
+    }
+    const AccessibleTraits* traits = FindAccessibleTraits(widget);
+    if (qobject_cast<const QLabel*>(&widget) != nullptr) {
+        return traits != nullptr && traits->openLink ? QAccessible::Link : QAccessible::StaticText;
+    }
+    // A plain container, such as a form's client area: a pane once something labels it.
+    return traits != nullptr && !traits->labelledBy.empty() ? QAccessible::Pane
+                                                            : QAccessible::Client;
+}
+
+bool IsOurs(const QWidget& widget) {
+    return widget.metaObject() == &QWidget::staticMetaObject ||
+           qobject_cast<const QPushButton*>(&widget) != nullptr ||
+           qobject_cast<const QLabel*>(&widget) != nullptr ||
+           qobject_cast<const QGroupBox*>(&widget) != nullptr ||
+           dynamic_cast<const DialogForm*>(&widget) != nullptr;
+}
+
+// The menu or menu bar that shows the action; null for any other action.
+QWidget* MenuOf(const QAction& action) {
+    for (QObject* shownBy : action.associatedObjects()) {
+        if (qobject_cast<QMenu*>(shownBy) != nullptr ||
+            qobject_cast<QMenuBar*>(shownBy) != nullptr) {
+            return static_cast<QWidget*>(shownBy);
+        }
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        QWidget* menu = MenuOf(*action);
+        return menu != nullptr ? new MenuItemAccessible(*menu, *action) : nullptr;
+    }
+    if (object == nullptr || !object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    return IsOurs(*widget) ? new ControlAccessible(widget) : nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleInterfaces() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&CreateInterface);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
+bool IsBlockedByModal(const QWidget& control) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != control.window() && !modal->isAncestorOf(&control);
+}
+
+}  // namespace quindle
