@@ -3,12 +3,22 @@
 #include <QApplication>
 
 #include "app/application_identity.h"
+#include "app/command_line.h"
 #include "app/program.h"
+#include "app/window_system_start.h"
 #include "engine/time_seeded_random.h"
 #include "platform/fonts.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = quindle::AnswerInformationOptions(argc, argv)) {
+        return *status;
+    }
+    quindle::HoldWindowSystemStartMessages();
     QApplication application(argc, argv);
+    quindle::PassOnWindowSystemStartMessages();
+    if (const auto status = quindle::RejectUnknownArguments(QApplication::arguments())) {
+        return *status;
+    }
     quindle::SetApplicationIdentity();
     quindle::LoadBuiltInFonts();
 
