@@ -32,6 +32,8 @@ set(QUINDLE_PAGE_URL "https://www.example.org/quindle/"
     CACHE STRING "The page about the program that the About box's web link opens")
 set(QUINDLE_EMAIL "hi@example.org"
     CACHE STRING "The maker's e-mail address, shown and opened by the About box")
+set(QUINDLE_MAINTAINER "${QUINDLE_COMPANY_NAME} <${QUINDLE_EMAIL}>"
+    CACHE STRING "The Debian package's maintainer and the changelog's signer: Name <address>")
 
 # A header with all of the above, for the program's own copies.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/product_info.h.in
