@@ -13,7 +13,7 @@ QUINDLE_BUILD_PACKAGES=(
 # What the tests, the benchmarks and the developer tools need on top.
 QUINDLE_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
+    desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file lintian man-db git
     strace clang libclang-rt-14-dev
     xvfb x11-utils xauth
 )
