@@ -4,10 +4,11 @@
 # Sourced by the scripts: installs the Debian packages that are missing, and only those,
 # as root or through sudo, so that a second run costs nothing.
 
-# What building and running Quindle needs; fontTools cuts the built-in font at build time.
+# What building and running Quindle needs; fontTools cuts the built-in font and Qt SVG draws
+# the large icons at build time.
 QUINDLE_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev fonts-liberation2 python3-fonttools
+    qt6-base-dev qt6-svg-dev fonts-liberation2 python3-fonttools
 )
 
 # What the tests, the benchmarks and the developer tools need on top.

@@ -18,7 +18,8 @@ deb="$out/quindle_${version}_$(dpkg --print-architecture).deb"
 
 expected=(./usr/games/quindle ./usr/share/doc/quindle/copyright
     ./usr/share/doc/quindle/changelog.gz ./usr/share/man/man6/quindle.6.gz
-    "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml")
+    "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"
+    "./usr/share/icons/hicolor/scalable/apps/$id.svg")
 for size in "$@"; do
     expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
