@@ -16,7 +16,7 @@ set(QUINDLE_RELEASE_DATE "2026-12-22")
 
 # The desktop id: one reverse-DNS name for the desktop entry, the metainfo, the icon and the
 # running program (QGuiApplication::desktopFileName), so the desktop finds the icon of a window.
-set(QUINDLE_DESKTOP_ID "org.example.Quindle")
+set(QUINDLE_DESKTOP_ID "org.example.quindle")
 
 set(QUINDLE_COMPANY_NAME "The Quindle developers"
     CACHE STRING "The maker's name, shown in the version record and the package")

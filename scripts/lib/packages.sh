@@ -16,7 +16,7 @@ QUINDLE_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file lintian man-db git
     strace clang libclang-rt-14-dev
-    xvfb x11-utils xauth
+    xvfb x11-utils xauth libxcb1-dev
 )
 
 ensure_packages() {
