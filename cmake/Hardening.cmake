@@ -7,8 +7,8 @@
 # position-independent program. A Debian build that passes its own flags gets them twice.
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT WIN32 AND NOT APPLE)
     add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security -Wdate-time)
-    # The checked functions need the optimiser; without it the C library only warns.
-    add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+    # The checked functions need the optimiser, which only these build types turn on.
+    add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
     add_link_options(LINKER:-z,relro LINKER:-z,now)
     include(CheckPIESupported)
     check_pie_supported(LANGUAGES CXX)

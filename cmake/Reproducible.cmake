@@ -42,10 +42,10 @@ set(QUINDLE_SOURCE_DATE_EPOCH "${_quindle_epoch}")
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
     "\"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=${QUINDLE_SOURCE_DATE_EPOCH}")
 
-# The folders' names stay out of the program: debug information, __FILE__ and the build id
-# name the files from the top of the source, "." (as Debian's dpkg-buildflags does). The build
-# folder, "./build", comes last, since it may
-# lie inside the source, and the last matching map wins.
+# The folders' names stay out of the program: debug information, __FILE__ and so the build id
+# name the files from the top of the source, "." (as Debian's dpkg-buildflags does), and from
+# the build folder, "./build". The build folder comes last, since it may lie inside the source,
+# and the last matching map wins.
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=."
         "-ffile-prefix-map=${PROJECT_BINARY_DIR}=./build")
