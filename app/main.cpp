@@ -8,11 +8,13 @@
 #include "app/window_system_start.h"
 #include "engine/time_seeded_random.h"
 #include "platform/fonts.h"
+#include "platform/startup_notification.h"
 
 int main(int argc, char** argv) {
     if (const auto status = quindle::AnswerInformationOptions(argc, argv)) {
         return *status;
     }
+    const QByteArray startupId = quindle::LaunchStartupId();
     quindle::HoldWindowSystemStartMessages();
     QApplication application(argc, argv);
     quindle::PassOnWindowSystemStartMessages();
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
 
     quindle::TimeSeededRandom random;
     quindle::Program program(random);
+    quindle::TieWindowToLaunch(program.MainWindow(), startupId);
     program.Start();
     return QApplication::exec();
 }

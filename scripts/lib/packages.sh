@@ -8,7 +8,7 @@
 # the large icons at build time.
 QUINDLE_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev fonts-liberation2 python3-fonttools
+    qt6-base-dev qt6-svg-dev libxcb1-dev fonts-liberation2 python3-fonttools
 )
 
 # What the tests, the benchmarks and the developer tools need on top.
@@ -16,7 +16,7 @@ QUINDLE_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file lintian man-db git
     strace clang libclang-rt-14-dev
-    xvfb x11-utils xauth libxcb1-dev
+    xvfb x11-utils xauth
 )
 
 ensure_packages() {

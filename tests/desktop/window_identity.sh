@@ -5,8 +5,9 @@
 # window_identity.sh PROGRAM DESKTOP_FILE STARTUP_LISTENER   (run under xvfb-run)
 # Starts the program on an X server as a launcher does for a desktop entry with StartupNotify,
 # and checks that its window names the desktop entry's window class, which is how an X11
-# taskbar finds the entry's icon, that it carries an icon, and that the program ends the
-# launcher's startup notification (the busy cursor) once its window is shown.
+# taskbar finds the entry's icon, that it carries an icon, that it names the launch
+# (_NET_STARTUP_ID), and that the program ends the launcher's startup notification (the busy
+# cursor) once its window is shown.
 set -euo pipefail
 program=$1 desktop_file=$2 listener=$3
 scratch=$(mktemp -d)
@@ -44,6 +45,9 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
 xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' ||
     { echo "the window carries no 16 x 16 icon"; exit 1; }
 
+named=$(xprop -id "$window" _NET_STARTUP_ID)
+[ "$named" = "_NET_STARTUP_ID(UTF8_STRING) = \"$startup_id\"" ] ||
+    { echo "the window does not name its launch: $named"; exit 1; }
 for _ in $(seq 50); do
     grep -qxF "remove: ID=$startup_id" "$scratch/startup" && exit 0
     sleep 0.1
