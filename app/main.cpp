@@ -3,19 +3,32 @@
 #include <QApplication>
 
 #include "app/application_identity.h"
+#include "app/command_line.h"
 #include "app/program.h"
 #include "app/session_bus.h"
+#include "app/window_system_start.h"
 #include "engine/time_seeded_random.h"
 #include "platform/fonts.h"
+#include "platform/startup_notification.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = quindle::AnswerInformationOptions(argc, argv)) {
+        return *status;
+    }
+    const QByteArray startupId = quindle::LaunchStartupId();
+    quindle::HoldWindowSystemStartMessages();
     QApplication application(argc, argv);
+    quindle::PassOnWindowSystemStartMessages();
+    if (const auto status = quindle::RejectUnknownArguments(QApplication::arguments())) {
+        return *status;
+    }
     quindle::StayOffLaunchedSessionBus();
     quindle::SetApplicationIdentity();
     quindle::LoadBuiltInFonts();
 
     quindle::TimeSeededRandom random;
     quindle::Program program(random);
+    quindle::TieWindowToLaunch(program.MainWindow(), startupId);
     program.Start();
     return QApplication::exec();
 }

@@ -16,8 +16,17 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGE_HOMEPAGE_URL "${QUINDLE_PAGE_URL}")
 # The Maintainer field of the Debian package.
 set(CPACK_PACKAGE_CONTACT "${QUINDLE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUINDLE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
-set(CPACK_STRIP_FILES ON)
+# Debian's layout and stripping are done on the staged files (cmake/DebianLayout.cmake).
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_QUINDLE_STRIP "${CMAKE_STRIP}")
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/DebianLayout.cmake")
+# The package's file and archive times are the build's SOURCE_DATE_EPOCH, also when cpack
+# runs without it in the environment.
+configure_file("${CMAKE_CURRENT_LIST_DIR}/cpack_options.cmake.in"
+    "${PROJECT_BINARY_DIR}/CPackOptions.cmake" @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackOptions.cmake")
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(CPACK_GENERATOR "DEB")

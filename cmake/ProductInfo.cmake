@@ -16,7 +16,7 @@ set(QUINDLE_RELEASE_DATE "2026-12-22")
 
 # The desktop id: one reverse-DNS name for the desktop entry, the metainfo, the icon and the
 # running program (QGuiApplication::desktopFileName), so the desktop finds the icon of a window.
-set(QUINDLE_DESKTOP_ID "org.example.Quindle")
+set(QUINDLE_DESKTOP_ID "org.example.quindle")
 
 # The maker's settings, which a packager sets with -D when configuring. Each is checked here
 # against what every copy of it needs; the build checks the rest (about/settings_check.cpp):

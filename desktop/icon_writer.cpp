@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Quindle developers
 //
-// quindle-icon-writer png DIR SIZE...   writes DIR/SIZE.png for each size
-// quindle-icon-writer ico FILE SIZE...  writes one Windows icon file holding every size
+// quindle-icon-writer png DIR SVG SIZE...   writes DIR/SIZE.png for each size
+// quindle-icon-writer ico FILE SVG SIZE...  writes one Windows icon file holding every size
 //
 // The program icon for the desktop's icon theme and for the Windows program file, made at
-// build time from the cards library's 16 x 16 picture.
+// build time from the cards library's 16 x 16 picture and the scalable drawing SVG.
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <QSvgRenderer>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -21,8 +22,8 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: quindle-icon-writer png DIR SIZE...\n"
-                 "       quindle-icon-writer ico FILE SIZE...\n");
+                 "usage: quindle-icon-writer png DIR SVG SIZE...\n"
+                 "       quindle-icon-writer ico FILE SVG SIZE...\n");
     return 2;
 }
 
@@ -47,20 +48,24 @@ bool WriteIco(const QString& file, const std::vector<QImage>& images) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
+    if (argc < 5) {
         return Usage();
     }
     const QString kind = QString::fromLocal8Bit(argv[1]);
     const QString target = QString::fromLocal8Bit(argv[2]);
+    QSvgRenderer drawing(QString::fromLocal8Bit(argv[3]));
+    if (!drawing.isValid()) {
+        std::fprintf(stderr, "quindle-icon-writer: could not read the drawing %s\n", argv[3]);
+        return 1;
+    }
     std::vector<QImage> images;
-    for (int i = 3; i < argc; ++i) {
+    for (int i = 4; i < argc; ++i) {
         const int size = std::atoi(argv[i]);
-        if (size <= 0 || size % 16 != 0 || size > 256) {
-            std::fprintf(stderr, "quindle-icon-writer: %s is not a multiple of 16 up to 256\n",
-                         argv[i]);
+        if (size < 16 || size > 256) {
+            std::fprintf(stderr, "quindle-icon-writer: %s is not a size from 16 to 256\n", argv[i]);
             return 2;
         }
-        images.push_back(quindle::ProgramIconImage(size));
+        images.push_back(quindle::ProgramIconImage(size, drawing));
     }
     bool written = false;
     if (kind == QLatin1String("png")) {

@@ -4,11 +4,15 @@
 
 #include <QImage>
 
+class QSvgRenderer;
+
 namespace quindle {
 
-// The program icon at size x size pixels: the designed 16 x 16 picture, each of its pixels
-// enlarged to a square block without smoothing, so every size shows the same crisp motif.
-// Precondition: size is a positive multiple of 16; anything else ends the program.
-QImage ProgramIconImage(int size);
+// The program icon at size x size pixels. The small sizes of panels and title bars, below 48,
+// are the designed 16 x 16 pixel picture, each of its pixels enlarged to a block without
+// smoothing (at 24 the blocks are 2 and 1 pixels wide by turns), so they stay sharp. From 48 up
+// the icon is the scalable drawing rendered at that size, transparent where it has no ground.
+// Precondition: size is at least 16 and the drawing is valid; anything else ends the program.
+QImage ProgramIconImage(int size, QSvgRenderer& drawing);
 
 }  // namespace quindle

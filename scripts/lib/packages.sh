@@ -4,17 +4,18 @@
 # Sourced by the scripts: installs the Debian packages that are missing, and only those,
 # as root or through sudo, so that a second run costs nothing.
 
-# What building and running Quindle needs; fontTools cuts the built-in font at build time.
+# What building and running Quindle needs; fontTools cuts the built-in font and Qt SVG draws
+# the large icons at build time.
 QUINDLE_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev fonts-liberation2 python3-fonttools
+    qt6-base-dev qt6-svg-dev libxcb1-dev fonts-liberation2 python3-fonttools
 )
 
 # What the tests, the benchmarks and the developer tools need on top; the accessibility tests
 # run Orca, which speaks through speech-dispatcher and eSpeak NG into libao's null driver.
 QUINDLE_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    desktop-file-utils appstream binutils binutils-mingw-w64-x86-64 dpkg-dev file
+    desktop-file-utils appstream binutils binutils-mingw-w64-x86-64 dpkg-dev file lintian man-db git
     strace clang libclang-rt-14-dev
     xvfb x11-utils xauth xdotool
     openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi

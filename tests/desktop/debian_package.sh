@@ -15,8 +15,10 @@ cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$out" >/dev/null
 deb="$out/quindle_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "no $deb among: $(ls "$out")"; exit 1; }
 
-expected=(./usr/bin/quindle ./usr/share/doc/quindle/copyright "./usr/share/applications/$id.desktop"
-    "./usr/share/metainfo/$id.metainfo.xml")
+expected=(./usr/games/quindle ./usr/share/doc/quindle/copyright
+    ./usr/share/doc/quindle/changelog.gz ./usr/share/man/man6/quindle.6.gz
+    "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"
+    "./usr/share/icons/hicolor/scalable/apps/$id.svg")
 for size in "$@"; do
     expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -31,3 +33,4 @@ packages=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -qxF "$library" <<<"$packages" || { echo "Depends lacks $library: $depends"; exit 1; }
 done
+

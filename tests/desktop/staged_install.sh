@@ -14,8 +14,9 @@ trap 'rm -rf "$stage"' EXIT
 
 DESTDIR="$stage" cmake --install "$build_dir" --prefix /usr >/dev/null
 
-expected=(usr/bin/quindle usr/share/doc/quindle/copyright "usr/share/applications/$id.desktop"
-    "usr/share/metainfo/$id.metainfo.xml")
+expected=(usr/bin/quindle usr/share/doc/quindle/copyright usr/share/doc/quindle/changelog.gz
+    usr/share/man/man6/quindle.6.gz "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml" "usr/share/icons/hicolor/scalable/apps/$id.svg")
 for size in "$@"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done

@@ -51,7 +51,7 @@ refuse maintainer_made_of_company "-DQUINDLE_COMPANY_NAME=Quindle <dev>" \
     "QUINDLE_MAINTAINER (unset, it is made of QUINDLE_COMPANY_NAME and QUINDLE_EMAIL) $maintainer_rule"
 
 for i in "${!names[@]}"; do
-    cmake -S "$source_dir" -B "$scratch/${names[$i]}" -G Ninja -DQUINDLE_BUILD_TESTS=OFF \
+    cmake -S "$source_dir" -B "$scratch/${names[$i]}" -G Ninja -DBUILD_TESTING=OFF \
         "${arguments[$i]}" >/dev/null 2>"$scratch/${names[$i]}.errors" &
 done
 wait

@@ -19,7 +19,7 @@ site='a&b <c> "d" \e ??/'
 page='https://www.example.org/q?a=1&b=%27x%27#top'
 email='jo.doe+q@mail.example.org'
 build="$scratch/build"
-cmake -S "$source_dir" -B "$build" -G Ninja -DQUINDLE_BUILD_TESTS=OFF \
+cmake -S "$source_dir" -B "$build" -G Ninja -DBUILD_TESTING=OFF \
     "-DQUINDLE_COMPANY_NAME=$company" "-DQUINDLE_COPYRIGHT=$copyright" \
     "-DQUINDLE_SITE_TEXT=$site" "-DQUINDLE_PAGE_URL=$page" "-DQUINDLE_EMAIL=$email" \
     "-DQUINDLE_MAINTAINER=Jo Doe <$email>" >/dev/null
