@@ -120,7 +120,9 @@ TEST_F(KeyboardOnlyTest, HelpAboutOpensFromTheMenusAndEnterClosesTheBox) {
         if (giveUp.hasExpired()) {
             QApplication::closeAllWindows();
         }
-        if (opened || giveUp.hasExpired()) {
+        // Under load a Return can come before the box is ready for it: press again until it
+        // has closed.
+        if ((opened && QApplication::activeModalWidget() == nullptr) || giveUp.hasExpired()) {
             poll.stop();
         }
     });
