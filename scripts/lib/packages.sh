@@ -4,10 +4,11 @@
 # Sourced by the scripts: installs the Debian packages that are missing, and only those,
 # as root or through sudo, so that a second run costs nothing.
 
-# What building and running Quindle needs; fontTools cuts the built-in font at build time.
+# What building and running Quindle needs; fontTools cuts the built-in font at build time;
+# libxcb asks X11 window managers for their frames.
 QUINDLE_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev fonts-liberation2 python3-fonttools
+    qt6-base-dev fonts-liberation2 python3-fonttools libxcb1-dev
 )
 
 # What the tests, the benchmarks and the developer tools need on top.
