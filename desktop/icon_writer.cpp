@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
     std::vector<QImage> images;
     for (int i = 3; i < argc; ++i) {
         const int size = std::atoi(argv[i]);
-        if (size <= 0 || size % 16 != 0 || size > 256) {
-            std::fprintf(stderr, "quindle-icon-writer: %s is not a multiple of 16 up to 256\n",
+        if (size <= 0 || size % 8 != 0 || size > 256) {
+            std::fprintf(stderr, "quindle-icon-writer: %s is not a multiple of 8 up to 256\n",
                          argv[i]);
             return 2;
         }

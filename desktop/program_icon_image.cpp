@@ -11,12 +11,12 @@ namespace quindle {
 
 QImage ProgramIconImage(int size) {
     const ArtImage& art = ProgramIconArt();
-    FatalCheck(size > 0 && size % art.width == 0 && art.width == art.height);
-    const int factor = size / art.width;
+    FatalCheck(size > 0 && size % (art.width / 2) == 0 && art.width == art.height);
     QImage image(size, size, QImage::Format_ARGB32);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const auto index = static_cast<std::size_t>(y / factor * art.width + x / factor);
+            const auto index =
+                static_cast<std::size_t>(y * art.width / size * art.width + x * art.width / size);
             image.setPixel(x, y, kPalette[art.pixels[index]]);
         }
     }

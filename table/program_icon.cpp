@@ -2,16 +2,18 @@
 // Copyright (c) 2026 The Quindle developers
 #include "table/program_icon.h"
 
-#include <QPixmap>
-
-#include "cards/card_art.h"
-#include "platform/palette_image.h"
+#include <QDir>
 
 namespace quindle {
 
 QIcon ProgramIcon() {
-    const ArtImage& art = ProgramIconArt();
-    return QIcon(QPixmap::fromImage(PaletteImage(art.width, art.height, art.pixels, kPalette)));
+    // The build puts here every picture of the program icon that it installs in the icon theme.
+    const QDir pictures(QStringLiteral(":/program-icon"));
+    QIcon icon;
+    for (const QString& name : pictures.entryList(QDir::Files)) {
+        icon.addFile(pictures.filePath(name));
+    }
+    return icon;
 }
 
 }  // namespace quindle
