@@ -6,18 +6,15 @@
 // compositor puts the windows is the compositor's business.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include "about/about_ml.h"
 #include "app/program.h"
 #include "engine/time_seeded_random.h"
+#include "tests/surroundings/about_box_opening.h"
 
 namespace quindle {
 namespace {
@@ -77,35 +74,14 @@ TEST_F(WaylandTest, MaximisingLeavesTheWindowAsItIs) {
 }
 
 TEST_F(WaylandTest, TheAboutBoxOpensAsAChildOfTheMainWindowAndEnterClosesIt) {
-    bool seen = false;
-    QTimer poll;
-    const QDeadlineTimer giveUp(10000);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = dynamic_cast<AboutML*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->windowHandle() || !box->windowHandle()->isExposed()) {
-            if (giveUp.hasExpired()) {
-                poll.stop();
-                ADD_FAILURE() << "the About box never came up";
-                if (box != nullptr) {
-                    box->Unload();
-                }
-            }
-            return;
-        }
-        poll.stop();
-        seen = true;
-        EXPECT_EQ(box->windowHandle()->transientParent(), Window().windowHandle());
-        EXPECT_TRUE(box->windowIcon().isNull());
-        const QPointer<AboutML> open(box);
-        QTest::keyClick(box, Qt::Key_Return);
-        if (open != nullptr && open->isVisible()) {
-            ADD_FAILURE() << "Enter did not close the About box";
-            open->Unload();
-        }
-    });
-    poll.start(10);
-    Window().findChild<QAction*>(QStringLiteral("HelpAbout"))->trigger();
-    EXPECT_TRUE(seen);
+    WithAboutBox(
+        Window(), [](const AboutML& box) { return box.windowHandle()->isExposed(); },
+        [this](AboutML& box) {
+            EXPECT_EQ(box.windowHandle()->transientParent(), Window().windowHandle());
+            EXPECT_TRUE(box.windowIcon().isNull());
+            QTest::keyClick(&box, Qt::Key_Return);
+            EXPECT_FALSE(box.isVisible()) << "Enter did not close the About box";
+        });
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

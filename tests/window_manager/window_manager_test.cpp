@@ -5,18 +5,15 @@
 // their frames appear, what the window manager allows them, and where the keyboard goes.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QPointer>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "about/about_ml.h"
 #include "app/program.h"
 #include "engine/time_seeded_random.h"
+#include "tests/surroundings/about_box_opening.h"
 #include "tests/window_manager/x11_window.h"
 
 namespace quindle {
@@ -34,36 +31,11 @@ protected:
     Form1& Window() { return program_.MainWindow(); }
     QSize Screen() { return Window().screen()->geometry().size(); }
 
-    // Chooses Help, About and runs step once the box is up and active; returns when the box has
-    // been closed. A box that step leaves open is a failure, and is closed.
-    void WithAboutBox(const std::function<void(AboutML&)>& step) {
-        bool stepRan = false;
-        QTimer poll;
-        const QDeadlineTimer giveUp(10000);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = dynamic_cast<AboutML*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible() || QApplication::activeWindow() != box) {
-                if (giveUp.hasExpired()) {
-                    poll.stop();
-                    ADD_FAILURE() << "the About box never came up active";
-                    if (box != nullptr) {
-                        box->Unload();
-                    }
-                }
-                return;
-            }
-            poll.stop();
-            const QPointer<AboutML> open(box);
-            step(*box);
-            stepRan = true;
-            if (open != nullptr && open->isVisible()) {
-                ADD_FAILURE() << "the About box is still open";
-                open->Unload();
-            }
-        });
-        poll.start(10);
-        Window().findChild<QAction*>(QStringLiteral("HelpAbout"))->trigger();
-        EXPECT_TRUE(stepRan);
+    // Opens the About box and runs step once the box is up and active.
+    void WithActiveAboutBox(const std::function<void(AboutML&)>& step) {
+        WithAboutBox(
+            Window(), [](const AboutML& box) { return QApplication::activeWindow() == &box; },
+            step);
     }
 
     TimeSeededRandom random_;
@@ -90,7 +62,7 @@ TEST_F(WindowManagerTest, BothFramesAppearCentredOnALargeScreen) {
     // Read at once when the window first shows: it never moves after that.
     const QRect table = X11Window(Window()).Frame();
     ExpectCentreAt(table, 512, 384, "main window");
-    WithAboutBox([&](AboutML& box) {
+    WithActiveAboutBox([&](AboutML& box) {
         ExpectCentreAt(X11Window(box).Frame(), 512, 384, "About box");
         box.Unload();
     });
@@ -107,7 +79,7 @@ TEST_F(WindowManagerTest, TheMainWindowCarriesEveryIconSizeAndCannotBeMaximised)
 }
 
 TEST_F(WindowManagerTest, TheAboutBoxIsAModalToolOfTheMainWindowWithoutIconOrTaskbarEntry) {
-    WithAboutBox([&](AboutML& box) {
+    WithActiveAboutBox([&](AboutML& box) {
         const X11Window about(box);
         EXPECT_EQ(about.TransientFor(), Window().winId());
         const QStringList state = about.Atoms(QStringLiteral("_NET_WM_STATE"));
@@ -129,7 +101,7 @@ TEST_F(WindowManagerTest, TheAboutBoxIsAModalToolOfTheMainWindowWithoutIconOrTas
 }
 
 TEST_F(WindowManagerTest, AfterEnterClosesTheAboutBoxEnterAnswersColumnThree) {
-    WithAboutBox([](AboutML& box) {
+    WithActiveAboutBox([](AboutML& box) {
         X11Window::PressKey(QStringLiteral("Return"));
         EXPECT_TRUE(QTest::qWaitFor([&box] { return !box.isVisible(); }))
             << "Enter did not close the About box";
@@ -159,7 +131,7 @@ TEST_F(WindowManagerTest, OnASmallScreenTheTitleBarStaysOnTheScreen) {
     EXPECT_EQ(table.top(), 0);
     EXPECT_LE(std::abs(table.x() + table.width() / 2.0 - expected.centreX), 1.0)
         << table.x() << " " << table.width();
-    WithAboutBox([&](AboutML& box) {
+    WithActiveAboutBox([&](AboutML& box) {
         const QRect about = X11Window(box).Frame();
         EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(about))
             << about.x() << "," << about.y() << " " << about.width() << "x" << about.height();
