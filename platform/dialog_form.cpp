@@ -129,6 +129,11 @@ bool DialogForm::IsClick(const QWidget& control, const QEvent& event) {
     return pressedHere && control.rect().contains(mouse.position().toPoint());
 }
 
+void DialogForm::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    StayUnmaximised(*this, *event);
+}
+
 void DialogForm::keyPressEvent(QKeyEvent* event) {
     // QDialog rejects on Esc; here only the default button and the close button unload.
     if (event->matches(QKeySequence::Cancel)) {

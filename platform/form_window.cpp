@@ -73,11 +73,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 
 void FormWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    // Qt's own title bar on Wayland offers to maximise any window; this one keeps its size and
-    // its normal state, so that the title bar goes on showing a maximise and not a restore.
-    if (event->type() == QEvent::WindowStateChange && isMaximized()) {
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-    }
+    StayUnmaximised(*this, *event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,8 @@
 // Copyright (c) 2026 The Quindle developers
 #include "platform/window_manager.h"
 
+#include <QEvent>
+
 #if QUINDLE_HAS_XCB
 #include <xcb/xcb.h>
 
@@ -20,6 +22,12 @@
 #endif
 
 namespace quindle {
+
+void StayUnmaximised(QWidget& window, const QEvent& event) {
+    if (event.type() == QEvent::WindowStateChange && window.isMaximized()) {
+        window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
+    }
+}
 
 #if QUINDLE_HAS_XCB
 namespace {

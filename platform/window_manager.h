@@ -17,6 +17,11 @@ namespace quindle {
 // Precondition: window is a top-level widget.
 QMargins FrameMargins(QWidget& window);
 
+// Call from window's changeEvent: a fixed-size window that the window system maximises all the
+// same (Qt's own title bar on Wayland offers it to every window) goes back to its normal state,
+// so that the title bar goes on showing a maximise and not a restore.
+void StayUnmaximised(QWidget& window, const QEvent& event);
+
 // Keeps window off the taskbar and the pager. Precondition: window is a top-level widget that
 // has not been shown yet.
 void KeepOffTaskbar(QWidget& window);
