@@ -4,8 +4,8 @@
 #
 # x11_session.sh WM WIDTHxHEIGHT COMMAND...
 # Starts a private X server of that size (it picks a free display) with the window manager WM
-# (openbox, or xfwm4 with its compositor on a private D-Bus session bus), runs COMMAND on it and
-# stops both again. A missing tool is a failure.
+# (openbox, or xfwm4 with its compositor on, which reads its settings over a D-Bus session bus of
+# its own), runs COMMAND on it and stops them all again. A missing tool is a failure.
 set -euo pipefail
 wm=$1 size=$2
 shift 2
@@ -16,8 +16,8 @@ done
 case "$wm" in
     openbox) wm_command=(openbox --sm-disable) ;;
     xfwm4)
-        command -v dbus-run-session >/dev/null || { echo "dbus-run-session is missing" >&2; exit 1; }
-        wm_command=(dbus-run-session -- xfwm4 --compositor=on --sm-client-disable) ;;
+        command -v dbus-daemon >/dev/null || { echo "dbus-daemon is missing" >&2; exit 1; }
+        wm_command=(xfwm4 --compositor=on --sm-client-disable) ;;
     *) echo "unknown window manager $wm" >&2; exit 2 ;;
 esac
 
@@ -48,8 +48,22 @@ export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+if [ "$wm" = xfwm4 ]; then
+    # The services that the bus starts for xfwm4 (its settings) end with the bus; the toolkit's
+    # accessibility bus is not wanted.
+    exec {bus_fd}>"$scratch/bus"
+    dbus-daemon --session --nofork --print-address="$bus_fd" >"$scratch/bus.log" 2>&1 &
+    pids=("$!" "${pids[@]}")
+    exec {bus_fd}>&-
+    for _ in $(seq 100); do
+        [ -s "$scratch/bus" ] && break
+        sleep 0.05
+    done
+    [ -s "$scratch/bus" ] || { echo "dbus-daemon did not start" >&2; exit 1; }
+    export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$scratch/bus")" NO_AT_BRIDGE=1
+fi
 "${wm_command[@]}" >"$scratch/wm.log" 2>&1 &
-# The window manager runs last in the list, so it is stopped before the X server.
+# The window manager comes first in the list, so it is stopped before its bus and the X server.
 pids=("$!" "${pids[@]}")
 # It is ready once it names its check window on the root window and that window names it.
 for _ in $(seq 200); do
