@@ -110,7 +110,7 @@ std::optional<std::vector<uint32_t>> FrameExtents(xcb_connection_t* connection,
             answer && answer->size() == 4) {
             return answer;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     } while (std::chrono::steady_clock::now() < giveUp);
     return std::nullopt;
 }
