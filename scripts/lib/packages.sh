@@ -17,7 +17,7 @@ QUINDLE_TEST_PACKAGES=(
     desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
     strace clang libclang-rt-14-dev
     xvfb x11-utils xauth
-    openbox xfwm4 dbus-daemon xdotool weston qt6-wayland imagemagick
+    openbox xfwm4 dbus-daemon dbus-bin xdotool weston qt6-wayland imagemagick
 )
 
 ensure_packages() {

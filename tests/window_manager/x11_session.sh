@@ -16,18 +16,37 @@ done
 case "$wm" in
     openbox) wm_command=(openbox --sm-disable) ;;
     xfwm4)
-        command -v dbus-daemon >/dev/null || { echo "dbus-daemon is missing" >&2; exit 1; }
+        for tool in dbus-daemon dbus-send; do
+            command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
+        done
         wm_command=(xfwm4 --compositor=on --sm-client-disable) ;;
     *) echo "unknown window manager $wm" >&2; exit 2 ;;
 esac
 
 scratch=$(mktemp -d)
 pids=()
+own_bus=
+# The settings service that the bus starts for xfwm4 is no child of ours: the bus names its id.
+service_pid() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetConnectionUnixProcessID string:"$1" 2>/dev/null |
+        awk '/uint32/ {print $2}'
+}
 stop() {
-    local pid
+    local pid services=()
+    if [ -n "$own_bus" ]; then
+        services=($(service_pid org.xfce.Xfconf))
+    fi
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
+    done
+    for pid in "${services[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        for _ in $(seq 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.02
+        done
     done
     rm -rf "$scratch"
 }
@@ -61,6 +80,7 @@ if [ "$wm" = xfwm4 ]; then
     done
     [ -s "$scratch/bus" ] || { echo "dbus-daemon did not start" >&2; exit 1; }
     export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$scratch/bus")" NO_AT_BRIDGE=1
+    own_bus=1
 fi
 "${wm_command[@]}" >"$scratch/wm.log" 2>&1 &
 # The window manager comes first in the list, so it is stopped before its bus and the X server.
