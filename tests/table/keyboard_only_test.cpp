@@ -113,15 +113,17 @@ TEST_F(KeyboardOnlyTest, HelpAboutOpensFromTheMenusAndEnterClosesTheBox) {
     const QDeadlineTimer giveUp(10000);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = dynamic_cast<AboutML*>(QApplication::activeModalWidget());
-        if (box != nullptr && box->isVisible() && QTest::qWaitForWindowActive(box)) {
+        if (!opened && box != nullptr && box->isVisible() && QTest::qWaitForWindowActive(box)) {
             opened = true;
             Press(Qt::Key_Return);
         }
+        // A box that Enter left open fails the test below instead of holding it up for good.
         if (giveUp.hasExpired()) {
-            QApplication::closeAllWindows();
-        }
-        if (opened || giveUp.hasExpired()) {
             poll.stop();
+            if (box != nullptr) {
+                ADD_FAILURE() << "the About box is still open";
+                box->Unload();
+            }
         }
     });
     poll.start(5);
