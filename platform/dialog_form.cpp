@@ -3,12 +3,16 @@
 #include "platform/dialog_form.h"
 
 #include <QCommonStyle>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <algorithm>
 
 #include "engine/fatal_check.h"
+#include "platform/frame_placement.h"
 #include "platform/twips.h"
+#include "platform/window_manager.h"
 
 namespace quindle {
 
@@ -18,6 +22,8 @@ DialogForm::DialogForm(QWidget& owner, const WindowDesign& window,
     : QDialog(&owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setWindowTitle(QString::fromUtf8(window.caption));
+    // A widget without an icon of its own shows its owner's; an empty one is none at all.
+    setWindowIcon(QIcon());
     setFixedSize(ClientTwipsToPixels(window.clientWidth), ClientTwipsToPixels(window.clientHeight));
     controls_ = BuildControls(*this, window, controls);
     auto* frameStyle = new QCommonStyle;
@@ -62,9 +68,25 @@ DialogForm::Handlers* DialogForm::FindHandlers(const QObject* control) {
 }
 
 void DialogForm::ShowModal() {
-    // QDialog centres itself on its owner when it is first shown.
     setWindowModality(Qt::ApplicationModal);
+    KeepOffTaskbar(*this);
+    PlaceOverOwner();
     exec();
+}
+
+void DialogForm::PlaceOverOwner() {
+    QWidget& owner = *parentWidget()->window();
+    const QScreen* screen = owner.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    // QDialog would centre the dialog without its frame on the owner's; the window manager's
+    // frames are known before the dialog is shown, so it appears in its place at once.
+    const QMargins frame = FrameMargins(*this);
+    const QRect ownerFrame = owner.geometry().marginsAdded(FrameMargins(owner));
+    const QPoint frameTopLeft =
+        CentredFrameTopLeft(size().grownBy(frame), ownerFrame, screen->availableGeometry());
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
 }
 
 void DialogForm::Unload() {
@@ -78,17 +100,38 @@ bool DialogForm::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseMove && handlers->mouseMove) {
         handlers->mouseMove();
-    } else if (event->type() == QEvent::MouseButtonRelease && handlers->click) {
-        // The release goes to the control on which the button went down, wherever the pointer
-        // is now; it is a click only over that control.
-        const auto* mouse = static_cast<const QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            handlers->control->rect().contains(mouse->position().toPoint())) {
-            handlers->click();
-        }
+    } else if (handlers->click && IsClick(*handlers->control, *event)) {
+        handlers->click();
     }
     // The control itself still sees the event.
     return false;
+}
+
+bool DialogForm::IsClick(const QWidget& control, const QEvent& event) {
+    if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick &&
+        event.type() != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    const auto& mouse = static_cast<const QMouseEvent&>(event);
+    if (mouse.button() != Qt::LeftButton) {
+        return false;
+    }
+    // The second press of a double-click arrives as a double-click event, not as a press: its
+    // release ends no new click.
+    if (event.type() != QEvent::MouseButtonRelease) {
+        leftPressedOn_ = event.type() == QEvent::MouseButtonPress ? &control : nullptr;
+        return false;
+    }
+    // The release goes to the control on which the button went down, wherever the pointer is
+    // now; it is a click only over that control.
+    const bool pressedHere = leftPressedOn_ == &control;
+    leftPressedOn_ = nullptr;
+    return pressedHere && control.rect().contains(mouse.position().toPoint());
+}
+
+void DialogForm::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    StayUnmaximised(*this, *event);
 }
 
 void DialogForm::keyPressEvent(QKeyEvent* event) {

@@ -27,12 +27,13 @@ public:
     // (over the bare client area when control is the dialog), or anywhere while a mouse button
     // that went down on it is held. Precondition: control is the dialog or one of its controls.
     void OnMouseMove(QWidget& control, std::function<void()> handler);
-    // Runs handler when the left button is pressed and released again over control.
-    // Precondition: control is one of the dialog's controls.
+    // Runs handler when the left button is pressed and released again over control; the second
+    // press and release of a double-click is no new click. Precondition: control is one of the
+    // dialog's controls.
     void OnClick(QWidget& control, std::function<void()> handler);
 
-    // Shows the dialog centred on its owner and returns when it has been unloaded. Meanwhile
-    // no other window of the program takes input.
+    // Shows the dialog, its frame centred on its owner's frame and wholly on the screen, and
+    // returns when it has been unloaded. Meanwhile no other window of the program takes input.
     void ShowModal();
     // Closes the dialog, the same way as its close button.
     void Unload();
@@ -40,6 +41,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Handlers {
@@ -50,9 +52,13 @@ private:
 
     Handlers& HandlersOf(QWidget& control);
     Handlers* FindHandlers(const QObject* control);
+    void PlaceOverOwner();
+    // Whether event, which control receives, ends a click on it; keeps track of the presses.
+    bool IsClick(const QWidget& control, const QEvent& event);
 
     BuiltControls controls_;
     std::vector<Handlers> handlers_;
+    const QWidget* leftPressedOn_ = nullptr;
 };
 
 }  // namespace quindle

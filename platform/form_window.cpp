@@ -7,7 +7,9 @@
 #include <QLayout>
 #include <QScreen>
 
+#include "platform/frame_placement.h"
 #include "platform/twips.h"
+#include "platform/window_manager.h"
 
 namespace quindle {
 
@@ -38,9 +40,13 @@ void FormWindow::ShowCentred() {
     ensurePolished();
     adjustSize();
     if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        // The window manager's frame is known before the window is shown, so the window
+        // appears in its place at once.
+        const QMargins frame = FrameMargins(*this);
+        const QRect available = screen->availableGeometry();
+        const QPoint frameTopLeft =
+            CentredFrameTopLeft(size().grownBy(frame), available, available);
+        setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
     }
     // Nothing has the focus at first: Enter then answers with the default button.
     client_->setFocus(Qt::OtherFocusReason);
@@ -63,6 +69,11 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     if (defaultButton_ != nullptr && defaultButton_->isEnabled()) {
         defaultButton_->click();
     }
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    StayUnmaximised(*this, *event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -26,7 +26,9 @@ public:
     // enabled, and otherwise does nothing.
     void SetDefaultButton(QPushButton& button);
 
-    // Shows the window modeless, centred on its screen, and returns at once.
+    // Shows the window modeless, its frame centred on the screen's available area, and returns at
+    // once. On a screen too small for it the frame starts at the area's top or left edge, so that
+    // the title bar and the menu bar stay on the screen.
     void ShowCentred();
 
     // Runs when the user closes the window (close button, system menu, Alt+F4, logging off).
@@ -35,6 +37,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* client_;

@@ -6,8 +6,9 @@
 
 namespace quindle {
 
-// The main window's icon, which is also the program's: two card corners, 16 x 16, no pixel
-// transparent. Precondition: the application object exists.
+// The main window's icon, which is also the program's: two card corners, the pictures of the
+// installed icon theme at every size from 16 x 16 up. Precondition: the application object
+// exists.
 QIcon ProgramIcon();
 
 }  // namespace quindle

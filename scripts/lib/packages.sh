@@ -5,7 +5,8 @@
 # as root or through sudo, so that a second run costs nothing.
 
 # What building and running Quindle needs; fontTools cuts the built-in font and Qt SVG draws
-# the large icons at build time.
+# the large icons at build time; through libxcb the program asks X11 window managers for their
+# frames and names its launch on the window.
 QUINDLE_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libxcb1-dev fonts-liberation2 python3-fonttools
@@ -18,7 +19,8 @@ QUINDLE_TEST_PACKAGES=(
     desktop-file-utils appstream binutils binutils-mingw-w64-x86-64 dpkg-dev file lintian man-db git
     strace clang libclang-rt-14-dev
     xvfb x11-utils xauth xdotool
-    openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+    openbox xfwm4 weston qt6-wayland imagemagick
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
     # D-Bus's launcher for X displays, so that the test without a session bus meets it.
     dbus-x11

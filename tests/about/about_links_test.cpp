@@ -158,6 +158,18 @@ TEST_P(AboutClickTest, ReleasingOffTheLinkIsNoClick) {
     EXPECT_TRUE(Opener().requests.empty());
 }
 
+TEST_P(AboutClickTest, ADoubleClickOpensTheTargetOnceAndTwoClicksTwice) {
+    MoveTo(GetParam().link);
+    const QPoint onLink = Label(NameOf(GetParam().link))
+                              .mapTo(&Box(), Label(NameOf(GetParam().link)).rect().center());
+    QTest::mouseDClick(Box().windowHandle(), Qt::LeftButton, {}, onLink);
+    EXPECT_EQ(Opener().requests.size(), 1u) << "after a double-click";
+    // QTest spaces single clicks further apart than a double-click.
+    ClickHere();
+    ClickHere();
+    EXPECT_EQ(Opener().requests.size(), 3u) << "after two more single clicks";
+}
+
 TEST_P(AboutClickTest, TheRightButtonIsNoClick) {
     MoveTo(GetParam().link);
     const QPoint onLink = Label(NameOf(GetParam().link))

@@ -2,9 +2,11 @@
 // Copyright (c) 2026 The Quindle developers
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <algorithm>
 
 #include "about/about_icon.h"
 #include "table/program_icon.h"
@@ -13,7 +15,6 @@ namespace quindle {
 namespace {
 
 QImage IconImage(const QIcon& icon) {
-    EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(16, 16)});
     return icon.pixmap(QSize(16, 16)).toImage();
 }
 
@@ -48,7 +49,25 @@ TEST(ProgramIcon, ShowsARedAndADarkBlueCardCorner) {
     EXPECT_GT(darkBlue, 0);
 }
 
+TEST(ProgramIcon, HoldsEveryPictureThatTheIconThemeInstalls) {
+    const QIcon icon = ProgramIcon();
+    const QList<QSize> sizes{{16, 16}, {24, 24},   {32, 32},  {48, 48},
+                             {64, 64}, {128, 128}, {256, 256}};
+    QList<QSize> available = icon.availableSizes();
+    std::sort(available.begin(), available.end(),
+              [](QSize a, QSize b) { return a.width() < b.width(); });
+    ASSERT_EQ(available, sizes);
+    for (const QSize size : sizes) {
+        const QImage installed(QDir(QStringLiteral(QUINDLE_ICON_DIR))
+                                   .filePath(QString::number(size.width()) + ".png"));
+        EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                  installed.convertToFormat(QImage::Format_ARGB32))
+            << size.width() << " x " << size.height();
+    }
+}
+
 TEST(AboutIcon, IsSixteenPixelsSquareWithTransparentTopAndBottomRows) {
+    EXPECT_EQ(AboutIcon().availableSizes(), QList<QSize>{QSize(16, 16)});
     const QImage image = IconImage(AboutIcon());
     ASSERT_EQ(image.size(), QSize(16, 16));
     EXPECT_EQ(OpaquePixelsInRow(image, 0), 0);

@@ -42,8 +42,10 @@ wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*",
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
 [ -n "$wm_class" ] && [ "$wm_class" = "$startup_class" ] ||
     { echo "window class \"$wm_class\", the desktop entry's StartupWMClass \"$startup_class\""; exit 1; }
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' ||
-    { echo "the window carries no 16 x 16 icon"; exit 1; }
+# Read whole first: grep -q stops at the first match, and xprop, cut off while it still writes
+# the larger pictures, would fail the pipe.
+icons=$(xprop -id "$window" _NET_WM_ICON)
+grep -q 'Icon (16 x 16)' <<<"$icons" || { echo "the window carries no 16 x 16 icon"; exit 1; }
 
 named=$(xprop -id "$window" _NET_STARTUP_ID)
 [ "$named" = "_NET_STARTUP_ID(UTF8_STRING) = \"$startup_id\"" ] ||

@@ -113,17 +113,18 @@ TEST_F(KeyboardOnlyTest, HelpAboutOpensFromTheMenusAndEnterClosesTheBox) {
     const QDeadlineTimer giveUp(10000);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = dynamic_cast<AboutML*>(QApplication::activeModalWidget());
+        // Under load a Return can come before the box is ready for it: press until it closes.
         if (box != nullptr && box->isVisible() && QTest::qWaitForWindowActive(box)) {
             opened = true;
             Press(Qt::Key_Return);
         }
+        // A box that Enter left open fails the test below instead of holding it up for good.
         if (giveUp.hasExpired()) {
-            QApplication::closeAllWindows();
-        }
-        // Under load a Return can come before the box is ready for it: press again until it
-        // has closed.
-        if ((opened && QApplication::activeModalWidget() == nullptr) || giveUp.hasExpired()) {
             poll.stop();
+            if (box != nullptr) {
+                ADD_FAILURE() << "the About box is still open";
+                box->Unload();
+            }
         }
     });
     poll.start(5);

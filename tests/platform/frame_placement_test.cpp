@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Quindle developers
+#include "platform/frame_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace quindle {
+namespace {
+
+struct PlacementCase {
+    const char* name;
+    QSize frame;
+    QRect target;
+    QRect available;
+    QPoint topLeft;
+
+    // Names the case in messages, instead of its bytes.
+    friend void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FramePlacementTest : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(FramePlacementTest, CentresTheFrameWhereItFitsAndKeepsItsTopOnTheScreen) {
+    const PlacementCase& c = GetParam();
+    EXPECT_EQ(CentredFrameTopLeft(c.frame, c.target, c.available), c.topLeft);
+}
+
+// The main window with an openbox frame is 612 x 664; its About box 334 x 248.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FramePlacementTest,
+    testing::Values(
+        PlacementCase{"MainWindowOnALargeScreen",
+                      {612, 664},
+                      {0, 0, 1024, 768},
+                      {0, 0, 1024, 768},
+                      {206, 52}},
+        PlacementCase{"OddSpareWidthLeavesTheHalfPixelRight",
+                      {611, 663},
+                      {0, 0, 1024, 768},
+                      {0, 0, 1024, 768},
+                      {206, 52}},
+        PlacementCase{
+            "BelowAPanelAtTheTop", {612, 664}, {0, 30, 1024, 738}, {0, 30, 1024, 738}, {206, 67}},
+        PlacementCase{
+            "TooLowForTheScreen", {612, 664}, {0, 0, 800, 600}, {0, 0, 800, 600}, {94, 0}},
+        PlacementCase{
+            "TooLowAndBelowAPanel", {612, 664}, {0, 24, 640, 456}, {0, 24, 640, 456}, {14, 24}},
+        PlacementCase{"TooWideAndTooLow", {612, 664}, {0, 0, 600, 400}, {0, 0, 600, 400}, {0, 0}},
+        PlacementCase{"OnASecondScreen",
+                      {612, 664},
+                      {1024, 0, 1280, 1024},
+                      {1024, 0, 1280, 1024},
+                      {1358, 180}},
+        PlacementCase{
+            "AboutBoxOverItsOwner", {334, 248}, {206, 52, 612, 664}, {0, 0, 1024, 768}, {345, 260}},
+        PlacementCase{"AboutBoxOverAnOwnerPartlyOffTheRight",
+                      {334, 248},
+                      {900, 52, 612, 664},
+                      {0, 0, 1024, 768},
+                      {690, 260}},
+        PlacementCase{"AboutBoxOverAnOwnerPartlyAboveTheTop",
+                      {334, 248},
+                      {206, -500, 612, 664},
+                      {0, 0, 1024, 768},
+                      {345, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quindle

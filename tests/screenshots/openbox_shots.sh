@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Quindle developers
+#
+# openbox_shots.sh PROGRAM OUTDIR   (run on an X server with openbox, by x11_session.sh)
+# Starts the program and writes what the screen shows, framed by the window manager:
+# OUTDIR/openbox-table.png, the main window at start-up, and OUTDIR/openbox-about.png, the About
+# box over it, chosen from the Help menu as a user chooses it.
+set -euo pipefail
+program=$1 outdir=$2
+for tool in xdotool xwininfo xprop import; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
+done
+
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
+
+# The window with its frame, as WIDTHxHEIGHT+X+Y for ImageMagick.
+frame_of() {
+    local info extents
+    info=$(xwininfo -id "$1")
+    extents=($(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'))
+    awk -v l="${extents[0]}" -v r="${extents[1]}" -v t="${extents[2]}" -v b="${extents[3]}" '
+        /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /Width:/ {w = $NF} /Height:/ {h = $NF}
+        END {printf "%dx%d+%d+%d", w + l + r, h + t + b, x - l, y - t}' <<<"$info"
+}
+
+table=$(xdotool search --sync --onlyvisible --name '^Quindle$' | head -n1)
+# Out of the way, so that nothing shows a hover.
+xdotool mousemove 0 0
+sleep 0.5
+import -window root -crop "$(frame_of "$table")" +repage "$outdir/openbox-table.png"
+
+# "Help" is the second title of the menu bar; "&About" is its only item.
+xdotool mousemove --window "$table" 62 10 click 1
+sleep 0.3
+xdotool key a
+xdotool search --sync --onlyvisible --name '^ About$' >/dev/null
+xdotool mousemove 0 0
+sleep 0.5
+import -window root -crop "$(frame_of "$table")" +repage "$outdir/openbox-about.png"

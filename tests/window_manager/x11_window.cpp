@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Quindle developers
+#include "tests/window_manager/x11_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace quindle {
+namespace {
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " " << arguments.join(' ').toStdString()
+                      << " failed: " << process.readAllStandardError().toStdString();
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+int Field(const QString& text, const QString& label) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)"))
+            .match(text);
+    EXPECT_TRUE(match.hasMatch()) << "no " << label.toStdString() << " in " << text.toStdString();
+    return match.captured(1).toInt();
+}
+
+// The values after "=" in xprop's line for a property.
+QStringList Values(const QString& line) {
+    const qsizetype equals = line.indexOf(QStringLiteral(" = "));
+    return equals < 0
+               ? QStringList{}
+               : line.mid(equals + 3).trimmed().split(QStringLiteral(", "), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+QString X11Window::Property(const QString& property) const {
+    return Run(QStringLiteral("xprop"), {QStringLiteral("-len"), QStringLiteral("1000000"),
+                                         QStringLiteral("-id"), id_, property});
+}
+
+QRect X11Window::Frame() const {
+    const QString info = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id_});
+    const QRect client(Field(info, QStringLiteral("Absolute upper-left X")),
+                       Field(info, QStringLiteral("Absolute upper-left Y")),
+                       Field(info, QStringLiteral("Width")), Field(info, QStringLiteral("Height")));
+    // left, right, top, bottom
+    const QStringList extents = Values(Property(QStringLiteral("_NET_FRAME_EXTENTS")));
+    EXPECT_EQ(extents.size(), 4) << "no frame extents";
+    if (extents.size() != 4) {
+        return client;
+    }
+    return client.marginsAdded(
+        QMargins(extents[0].toInt(), extents[2].toInt(), extents[1].toInt(), extents[3].toInt()));
+}
+
+QStringList X11Window::Atoms(const QString& property) const {
+    return Values(Property(property));
+}
+
+QList<QSize> X11Window::IconSizes() const {
+    QList<QSize> sizes;
+    const QRegularExpression icon(QStringLiteral("Icon \\((\\d+) x (\\d+)\\)"));
+    for (auto match = icon.globalMatch(Property(QStringLiteral("_NET_WM_ICON")));
+         match.hasNext();) {
+        const QRegularExpressionMatch size = match.next();
+        sizes.append(QSize(size.captured(1).toInt(), size.captured(2).toInt()));
+    }
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    return sizes;
+}
+
+unsigned long X11Window::TransientFor() const {
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("window id # (0x[0-9a-f]+)"))
+            .match(Property(QStringLiteral("WM_TRANSIENT_FOR")));
+    return match.hasMatch() ? match.captured(1).toULong(nullptr, 16) : 0;
+}
+
+QString X11Window::WindowManagerName() {
+    const QRegularExpressionMatch check =
+        QRegularExpression(QStringLiteral("window id # (0x[0-9a-f]+)"))
+            .match(Run(QStringLiteral("xprop"),
+                       {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}));
+    if (!check.hasMatch()) {
+        return {};
+    }
+    const QString name = Run(QStringLiteral("xprop"), {QStringLiteral("-id"), check.captured(1),
+                                                       QStringLiteral("_NET_WM_NAME")});
+    const QRegularExpressionMatch quoted =
+        QRegularExpression(QStringLiteral("\"(.*)\"")).match(name);
+    return quoted.captured(1);
+}
+
+void X11Window::PressKey(const QString& key) {
+    Run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+}  // namespace quindle
