@@ -14,7 +14,7 @@ QUINDLE_BUILD_PACKAGES=(
 QUINDLE_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
-    strace clang libclang-rt-14-dev
+    strace clang libclang-rt-14-dev valgrind
     xvfb x11-utils xauth
 )
 
