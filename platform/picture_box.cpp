@@ -20,7 +20,7 @@ PictureBox::PictureBox(const Settings& settings, QWidget* parent)
 PictureBox::~PictureBox() = default;
 
 void PictureBox::SetPicture(const QImage& picture) {
-    // Shares the caller's image until the first PSet detaches the copy.
+    // Shares the caller's image until a PSet that changes a pixel detaches the copy.
     image_ = picture.format() == QImage::Format_RGB32
                  ? picture
                  : picture.convertToFormat(QImage::Format_RGB32);
@@ -40,7 +40,9 @@ void PictureBox::PSet(int x, int y, QColor colour) {
         x = TwipsToPixels(x);
         y = TwipsToPixels(y);
     }
-    if (!image_.valid(x, y)) {
+    // A pixel that has the colour already is left alone, so that the image stays shared and
+    // nothing is repainted.
+    if (!image_.valid(x, y) || image_.pixelColor(x, y) == colour) {
         return;
     }
     image_.setPixelColor(x, y, colour);

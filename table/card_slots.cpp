@@ -66,7 +66,7 @@ void CardSlots::SlotPass(const Arrangement& arrangement, Creation creation) {
         // Each slot in front of all lower ones: a card covers the bottom of the card above.
         box.ZOrderFront();
         const CardNumber card = arrangement[CheckedSum(slot, Arrangement::kFirstTablePosition)];
-        box.SetPicture(CardPicture(card));
+        box.SetPicture(RoundedCardPicture(card));
         box.setAccessibleName(CardName(card));
         box.setVisible(true);
         const SlotPlace& place = kSlotPlaces[static_cast<std::size_t>(slot)];
@@ -76,7 +76,7 @@ void CardSlots::SlotPass(const Arrangement& arrangement, Creation creation) {
 }
 
 void CardSlots::ShowReveal(CardNumber card) {
-    revealBox_.SetPicture(CardPicture(card));
+    revealBox_.SetPicture(RoundedCardPicture(card));
     revealBox_.setAccessibleName(CardName(card));
     RoundCorners(revealBox_);
 }

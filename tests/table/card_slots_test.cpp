@@ -137,6 +137,20 @@ TEST(RoundCorners, PaintsExactlyTheTwelveCornersAndLeavesTheScaleInTwips) {
     EXPECT_EQ(white.pixelColor(0, 0), QColor(Qt::white)) << "the picture itself is untouched";
 }
 
+TEST(RoundCorners, LeavesABoxSharingAPictureWhoseCornersAreGreenAlready) {
+    PictureBox box(PictureBox::Settings{.autoSize = true}, nullptr);
+    QImage rounded(71, 96, QImage::Format_RGB32);
+    rounded.fill(kGreen);
+    box.SetPicture(rounded);
+    RoundCorners(box);
+    EXPECT_EQ(box.Image().cacheKey(), rounded.cacheKey()) << "no copy of its own";
+    box.SetScaleMode(ScaleMode::Pixels);
+    box.PSet(35, 48, Qt::white);
+    EXPECT_NE(box.Image().cacheKey(), rounded.cacheKey()) << "a changed pixel makes the copy";
+    EXPECT_EQ(box.Image().pixelColor(35, 48), QColor(Qt::white));
+    EXPECT_EQ(rounded.pixelColor(35, 48), kGreen);
+}
+
 TEST_F(CardSlotsTest, DraggingACardShowsAnOutlineAndMovesNothing) {
     Start();
     PictureBox& slot = Window().Picture1()[10];
