@@ -53,6 +53,18 @@ TEST_F(CardSlotsTest, EachSlotLiesInFrontOfEveryLowerOne) {
     EXPECT_EQ(QColor(client.pixel(8 + 35, 95)), QColor(0, 0, 0)) << "slot 1's top outline";
 }
 
+TEST_F(CardSlotsTest, APassRestacksSlotsWhoseOrderWasDisturbed) {
+    Start();
+    Window().Picture1()[3].raise();
+    Window().Picture1()[17].lower();
+    QTest::mouseClick(&ColumnButton(Column::One), Qt::LeftButton);
+    const QObjectList& children = Window().Client().children();
+    ASSERT_GE(children.size(), 21);
+    for (int slot = 0; slot < 21; ++slot) {
+        EXPECT_EQ(children[children.size() - 21 + slot], &Window().Picture1()[slot]) << slot;
+    }
+}
+
 TEST_F(CardSlotsTest, LaterDealsCreateNothingAndKeepPlacesAndStacking) {
     Start();
     for (int answer = 0; answer < 3; ++answer) {
