@@ -9,6 +9,17 @@
 #include "platform/twips.h"
 
 namespace quindle {
+namespace {
+
+// What QImage::setPixelColor stores for a colour in an image without alpha, such as a box's
+// RGB32 image.
+QRgb OpaquePixel(QColor colour) {
+    QRgba64 rgba = colour.rgba64();
+    rgba.setAlpha(65535);
+    return rgba.toArgb32();
+}
+
+}  // namespace
 
 PictureBox::PictureBox(const Settings& settings, QWidget* parent)
     : QWidget(parent), settings_(settings) {
@@ -42,7 +53,7 @@ void PictureBox::PSet(int x, int y, QColor colour) {
     }
     // A pixel that has the colour already is left alone, so that the image stays shared and
     // nothing is repainted.
-    if (!image_.valid(x, y) || image_.pixelColor(x, y) == colour) {
+    if (!image_.valid(x, y) || image_.pixel(x, y) == OpaquePixel(colour)) {
         return;
     }
     image_.setPixelColor(x, y, colour);
