@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 
+#include "platform/widget_geometry.h"
+
 namespace quindle {
 
 CaptionLabel::CaptionLabel(bool autoSize, QWidget* parent) : QLabel(parent), autoSize_(autoSize) {
@@ -25,7 +27,7 @@ void CaptionLabel::SetCaption(const QString& caption) {
         // The text's own extent, leading and trailing blanks included; an empty caption
         // keeps the height of a line and no width.
         const QFontMetrics metrics(font());
-        resize(metrics.horizontalAdvance(caption), metrics.height());
+        ResizeIfDifferent(*this, QSize(metrics.horizontalAdvance(caption), metrics.height()));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/drag_outline.h"
 #include "platform/twips.h"
+#include "platform/widget_geometry.h"
 
 namespace quindle {
 namespace {
@@ -36,7 +37,7 @@ void PictureBox::SetPicture(const QImage& picture) {
                  ? picture
                  : picture.convertToFormat(QImage::Format_RGB32);
     if (settings_.autoSize) {
-        resize(image_.deviceIndependentSize().toSize());
+        ResizeIfDifferent(*this, image_.deviceIndependentSize().toSize());
     }
     update();
 }
@@ -65,7 +66,7 @@ void PictureBox::ZOrderFront() {
 }
 
 void PictureBox::MoveTwips(int left, int top) {
-    move(TwipsToPixels(left), TwipsToPixels(top));
+    MoveIfDifferent(*this, QPoint(TwipsToPixels(left), TwipsToPixels(top)));
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
