@@ -13,7 +13,7 @@ namespace quindle {
 namespace {
 
 // What QImage::setPixelColor stores for a colour in an image without alpha, such as a box's
-// RGB32 image.
+// RGB32 image, whose alpha bytes are all 255.
 QRgb OpaquePixel(QColor colour) {
     QRgba64 rgba = colour.rgba64();
     rgba.setAlpha(65535);
@@ -54,7 +54,8 @@ void PictureBox::PSet(int x, int y, QColor colour) {
     }
     // A pixel that has the colour already is left alone, so that the image stays shared and
     // nothing is repainted.
-    if (!image_.valid(x, y) || image_.pixel(x, y) == OpaquePixel(colour)) {
+    if (!image_.valid(x, y) ||
+        reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] == OpaquePixel(colour)) {
         return;
     }
     image_.setPixelColor(x, y, colour);
