@@ -32,9 +32,9 @@ protected:
 
 // Runs when the application object is made, before main() builds a window.
 void InstallFirstFrameExit() {
-    auto* exit = new FirstFrameExit;
-    exit->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(exit);
+    auto* watcher = new FirstFrameExit;
+    watcher->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watcher);
 }
 
 }  // namespace
