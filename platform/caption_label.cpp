@@ -2,7 +2,10 @@
 // Copyright (c) 2026 The Quindle developers
 #include "platform/caption_label.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+
+#include "platform/widget_geometry.h"
 
 namespace quindle {
 
@@ -21,12 +24,25 @@ void CaptionLabel::SetCaption(std::string_view caption) {
 
 void CaptionLabel::SetCaption(const QString& caption) {
     setText(caption);
-    if (autoSize_) {
+    if (!autoSize_) {
+        return;
+    }
+    auto extent = extents_.constFind(caption);
+    if (extent == extents_.cend()) {
         // The text's own extent, leading and trailing blanks included; an empty caption
         // keeps the height of a line and no width.
         const QFontMetrics metrics(font());
-        resize(metrics.horizontalAdvance(caption), metrics.height());
+        extent =
+            extents_.insert(caption, QSize(metrics.horizontalAdvance(caption), metrics.height()));
     }
+    ResizeIfDifferent(*this, *extent);
+}
+
+void CaptionLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        extents_.clear();
+    }
+    QLabel::changeEvent(event);
 }
 
 }  // namespace quindle

@@ -2,7 +2,10 @@
 // Copyright (c) 2026 The Quindle developers
 #pragma once
 
+#include <QHash>
 #include <QLabel>
+#include <QSize>
+#include <QString>
 #include <string_view>
 
 namespace quindle {
@@ -16,8 +19,14 @@ public:
     void SetCaption(std::string_view caption);
     void SetCaption(const QString& caption);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     bool autoSize_;
+    // The extent of every caption measured so far in the label's font: a trick comes back to the
+    // same few texts, and measuring one lays it out anew.
+    QHash<QString, QSize> extents_;
 };
 
 }  // namespace quindle

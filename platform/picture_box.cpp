@@ -7,8 +7,20 @@
 
 #include "platform/drag_outline.h"
 #include "platform/twips.h"
+#include "platform/widget_geometry.h"
 
 namespace quindle {
+namespace {
+
+// What QImage::setPixelColor stores for a colour in an image without alpha, such as a box's
+// RGB32 image, whose alpha bytes are all 255.
+QRgb OpaquePixel(QColor colour) {
+    QRgba64 rgba = colour.rgba64();
+    rgba.setAlpha(65535);
+    return rgba.toArgb32();
+}
+
+}  // namespace
 
 PictureBox::PictureBox(const Settings& settings, QWidget* parent)
     : QWidget(parent), settings_(settings) {
@@ -20,12 +32,12 @@ PictureBox::PictureBox(const Settings& settings, QWidget* parent)
 PictureBox::~PictureBox() = default;
 
 void PictureBox::SetPicture(const QImage& picture) {
-    // Shares the caller's image until the first PSet detaches the copy.
+    // Shares the caller's image until a PSet that changes a pixel detaches the copy.
     image_ = picture.format() == QImage::Format_RGB32
                  ? picture
                  : picture.convertToFormat(QImage::Format_RGB32);
     if (settings_.autoSize) {
-        resize(image_.deviceIndependentSize().toSize());
+        ResizeIfDifferent(*this, image_.deviceIndependentSize().toSize());
     }
     update();
 }
@@ -40,7 +52,10 @@ void PictureBox::PSet(int x, int y, QColor colour) {
         x = TwipsToPixels(x);
         y = TwipsToPixels(y);
     }
-    if (!image_.valid(x, y)) {
+    // A pixel that has the colour already is left alone, so that the image stays shared and
+    // nothing is repainted.
+    if (!image_.valid(x, y) ||
+        reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] == OpaquePixel(colour)) {
         return;
     }
     image_.setPixelColor(x, y, colour);
@@ -52,7 +67,7 @@ void PictureBox::ZOrderFront() {
 }
 
 void PictureBox::MoveTwips(int left, int top) {
-    move(TwipsToPixels(left), TwipsToPixels(top));
+    MoveIfDifferent(*this, QPoint(TwipsToPixels(left), TwipsToPixels(top)));
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

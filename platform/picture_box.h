@@ -33,7 +33,8 @@ public:
 
     const Settings& settings() const { return settings_; }
 
-    // The picture is copied on first drawing, so the caller's image never changes.
+    // The picture is copied when a drawing first changes a pixel, so the caller's image never
+    // changes.
     void SetPicture(const QImage& picture);
     // Shows no picture: only the background colour.
     void ClearPicture();
@@ -43,7 +44,7 @@ public:
     ScaleMode GetScaleMode() const { return scaleMode_; }
     void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
     // Sets one pixel of the persistent image; (x, y) are in the current scale. A point outside
-    // the image is ignored.
+    // the image is ignored, and so is a pixel that has the colour already.
     void PSet(int x, int y, QColor colour);
 
     // Brings the box in front of its sibling controls.

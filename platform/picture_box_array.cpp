@@ -2,6 +2,8 @@
 // Copyright (c) 2026 The Quindle developers
 #include "platform/picture_box_array.h"
 
+#include <algorithm>
+
 #include "engine/fatal_check.h"
 #include "platform/control_builder.h"
 
@@ -26,6 +28,15 @@ PictureBox& PictureBoxArray::Load(int index) {
 PictureBox& PictureBoxArray::operator[](int index) const {
     FatalCheck(Exists(index));
     return *elements_[static_cast<std::size_t>(index)];
+}
+
+bool PictureBoxArray::StackedInFront() const {
+    const QObjectList& siblings = elements_.front()->parentWidget()->children();
+    if (siblings.size() < Size()) {
+        return false;
+    }
+    // A missing element is null and so differs from every sibling.
+    return std::equal(elements_.begin(), elements_.end(), siblings.end() - Size());
 }
 
 bool PictureBoxArray::Exists(int index) const {

@@ -25,6 +25,11 @@ public:
     bool Exists(int index) const;
     int Size() const { return static_cast<int>(elements_.size()); }
 
+    // Whether every element exists and they lie in front of all other controls of their
+    // container, each in front of the one before it: then bringing each to the front in index
+    // order changes nothing.
+    bool StackedInFront() const;
+
 private:
     ControlDesign design_;
     std::vector<PictureBox*> elements_;

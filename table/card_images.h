@@ -18,4 +18,11 @@ inline constexpr int kCardPictureHeight = 96;
 // Precondition: n is 1..62.
 const QImage& CardPicture(CardNumber n);
 
+// The picture of card n as a box shows it once RoundCorners has run on it: CardPicture(n) with
+// its 12 corner pixels table green. A box that is given this one keeps sharing it, since
+// RoundCorners then has no pixel left to change; so the slots hold no copies of their own.
+// Made on first use straight from the art, without CardPicture(n), and kept for the run.
+// Precondition: n is 1..62.
+const QImage& RoundedCardPicture(CardNumber n);
+
 }  // namespace quindle

@@ -21,9 +21,16 @@ constexpr std::array<const char*, 13> kRanks = {"Ace",  "Two",   "Three", "Four"
 QString CardName(CardNumber n) {
     FatalCheck(n >= kFirstPlayingCard && n <= kLastPlayingCard);
     const auto index = static_cast<std::size_t>(n - kFirstPlayingCard);
-    return QStringLiteral("%1 of %2")
-        .arg(QLatin1String(kRanks[index % kRanks.size()]),
-             QLatin1String(kSuits[index / kRanks.size()]));
+    // Every slot pass names 21 cards; each name is put together once and shared after that.
+    // Only the user-interface thread names cards, so the cache needs no lock.
+    static std::array<QString, kRanks.size() * kSuits.size()> names;
+    QString& name = names[index];
+    if (name.isNull()) {
+        name = QStringLiteral("%1 of %2")
+                   .arg(QLatin1String(kRanks[index % kRanks.size()]),
+                        QLatin1String(kSuits[index / kRanks.size()]));
+    }
+    return name;
 }
 
 }  // namespace quindle

@@ -58,15 +58,20 @@ void CardSlots::ShowDisplayDeck(const Arrangement& displayDeck) {
 }
 
 void CardSlots::SlotPass(const Arrangement& arrangement, Creation creation) {
+    // Raising a slot also marks what it uncovers for repainting, which the new picture does
+    // anyway; when the slots lie in that order already, the pass leaves the stacking alone.
+    const bool stacked = creation == Creation::SlotsExist && slots_.StackedInFront();
     for (std::int16_t slot = 0; slot < kSlotCount; ++slot) {
         if (slot > 0 && creation == Creation::CreateSlots) {
             DescribePlace(slots_.Load(slot), slot);
         }
         PictureBox& box = slots_[slot];
         // Each slot in front of all lower ones: a card covers the bottom of the card above.
-        box.ZOrderFront();
+        if (!stacked) {
+            box.ZOrderFront();
+        }
         const CardNumber card = arrangement[CheckedSum(slot, Arrangement::kFirstTablePosition)];
-        box.SetPicture(CardPicture(card));
+        box.SetPicture(RoundedCardPicture(card));
         box.setAccessibleName(CardName(card));
         box.setVisible(true);
         const SlotPlace& place = kSlotPlaces[static_cast<std::size_t>(slot)];
@@ -76,7 +81,7 @@ void CardSlots::SlotPass(const Arrangement& arrangement, Creation creation) {
 }
 
 void CardSlots::ShowReveal(CardNumber card) {
-    revealBox_.SetPicture(CardPicture(card));
+    revealBox_.SetPicture(RoundedCardPicture(card));
     revealBox_.setAccessibleName(CardName(card));
     RoundCorners(revealBox_);
 }

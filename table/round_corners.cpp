@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <array>
 
+#include "platform/picture_box.h"
 #include "table/table_green.h"
 
 namespace quindle {
@@ -29,6 +30,13 @@ void RoundCorners(PictureBox& box) {
         box.PSet(pixel.x(), pixel.y(), green);
     }
     box.SetScaleMode(ScaleMode::Twips);
+}
+
+void RoundCorners(QImage& picture) {
+    const QColor green = kTableGreen.Resolve(QPalette());
+    for (const QPoint& pixel : kCornerPixels) {
+        picture.setPixelColor(pixel, green);
+    }
 }
 
 }  // namespace quindle

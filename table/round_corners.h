@@ -2,12 +2,17 @@
 // Copyright (c) 2026 The Quindle developers
 #pragma once
 
-#include "platform/picture_box.h"
+#include <QImage>
 
 namespace quindle {
+
+class PictureBox;
 
 // Paints the 12 pixels outside a card picture's outline table green, so that the card looks
 // rounded on the table. Leaves the box's scale in twips, whatever it was before.
 void RoundCorners(PictureBox& box);
+
+// Paints the same 12 pixels table green on a picture itself.
+void RoundCorners(QImage& picture);
 
 }  // namespace quindle

@@ -17,7 +17,7 @@ QUINDLE_BUILD_PACKAGES=(
 QUINDLE_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream binutils binutils-mingw-w64-x86-64 dpkg-dev file lintian man-db git
-    strace clang libclang-rt-14-dev
+    strace clang libclang-rt-14-dev valgrind
     xvfb x11-utils xauth xdotool
     openbox xfwm4 weston qt6-wayland imagemagick
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "table/card_images.h"
@@ -91,6 +92,26 @@ TEST_P(EveryPicture, HasItsCornerColourOutsideTheOutline) {
             n == 5 && (point == QPoint(0, 94) || point == QPoint(1, 95));
         const QRgb expected = marker ? kDarkGreen : blackInFourOfSpades ? kBlack : kWhite;
         EXPECT_EQ(Pixel(picture, point), expected) << "at " << point.x() << "," << point.y();
+    }
+}
+
+TEST_P(EveryPicture, HasARoundedTwinWithTableGreenCornersAndNothingElseChanged) {
+    const QImage& picture = CardPicture(GetParam());
+    const QImage& rounded = RoundedCardPicture(GetParam());
+    ASSERT_EQ(rounded.size(), picture.size());
+    EXPECT_EQ(rounded.format(), QImage::Format_RGB32);
+    const std::set<std::pair<int, int>> corners = [] {
+        std::set<std::pair<int, int>> points;
+        for (const QPoint point : kCardCornerPixels) {
+            points.emplace(point.x(), point.y());
+        }
+        return points;
+    }();
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb expected = corners.contains({x, y}) ? 0xFF00C000 : picture.pixel(x, y);
+            ASSERT_EQ(rounded.pixel(x, y), expected) << "at " << x << "," << y;
+        }
     }
 }
 
@@ -196,6 +217,7 @@ using CardLookupDeathTest = testing::Test;
 TEST_F(CardLookupDeathTest, EndsTheProgramOutsideTheSet) {
     for (const CardNumber n : {CardNumber{0}, CardNumber{63}, CardNumber{-1}}) {
         EXPECT_DEATH(CardPicture(n), "") << n;
+        EXPECT_DEATH(RoundedCardPicture(n), "") << n;
     }
 }
 

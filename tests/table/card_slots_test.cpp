@@ -53,6 +53,18 @@ TEST_F(CardSlotsTest, EachSlotLiesInFrontOfEveryLowerOne) {
     EXPECT_EQ(QColor(client.pixel(8 + 35, 95)), QColor(0, 0, 0)) << "slot 1's top outline";
 }
 
+TEST_F(CardSlotsTest, APassRestacksSlotsWhoseOrderWasDisturbed) {
+    Start();
+    Window().Picture1()[3].raise();
+    Window().Picture1()[17].lower();
+    QTest::mouseClick(&ColumnButton(Column::One), Qt::LeftButton);
+    const QObjectList& children = Window().Client().children();
+    ASSERT_GE(children.size(), 21);
+    for (int slot = 0; slot < 21; ++slot) {
+        EXPECT_EQ(children[children.size() - 21 + slot], &Window().Picture1()[slot]) << slot;
+    }
+}
+
 TEST_F(CardSlotsTest, LaterDealsCreateNothingAndKeepPlacesAndStacking) {
     Start();
     for (int answer = 0; answer < 3; ++answer) {
@@ -135,6 +147,20 @@ TEST(RoundCorners, PaintsExactlyTheTwelveCornersAndLeavesTheScaleInTwips) {
         EXPECT_EQ(box.Image().pixelColor(corner), kGreen);
     }
     EXPECT_EQ(white.pixelColor(0, 0), QColor(Qt::white)) << "the picture itself is untouched";
+}
+
+TEST(RoundCorners, LeavesABoxSharingAPictureWhoseCornersAreGreenAlready) {
+    PictureBox box(PictureBox::Settings{.autoSize = true}, nullptr);
+    QImage rounded(71, 96, QImage::Format_RGB32);
+    rounded.fill(kGreen);
+    box.SetPicture(rounded);
+    RoundCorners(box);
+    EXPECT_EQ(box.Image().cacheKey(), rounded.cacheKey()) << "no copy of its own";
+    box.SetScaleMode(ScaleMode::Pixels);
+    box.PSet(35, 48, Qt::white);
+    EXPECT_NE(box.Image().cacheKey(), rounded.cacheKey()) << "a changed pixel makes the copy";
+    EXPECT_EQ(box.Image().pixelColor(35, 48), QColor(Qt::white));
+    EXPECT_EQ(rounded.pixelColor(35, 48), kGreen);
 }
 
 TEST_F(CardSlotsTest, DraggingACardShowsAnOutlineAndMovesNothing) {

@@ -78,6 +78,20 @@ TEST(Form1Design, ButtonCaptionsFitInsideTheirButtons) {
     }
 }
 
+TEST(Form1Design, ATextShownAgainAfterAFontChangeTakesTheNewFontsSize) {
+    Form1 form1;
+    CaptionLabel& question = form1.Label2();
+    form1.SetQuestion(kNowQuestion);
+    const QSize before = question.size();
+    form1.SetQuestion(kLastQuestion);
+    QFont larger = question.font();
+    larger.setPixelSize(larger.pixelSize() * 2);
+    question.setFont(larger);
+    form1.SetQuestion(kNowQuestion);
+    EXPECT_GT(question.width(), before.width());
+    EXPECT_GT(question.height(), before.height());
+}
+
 TEST(Form1Design, ChangingATextKeepsTheLabelsLeftAndTop) {
     Form1 form1;
     const QPoint corner = form1.Label2().pos();
