@@ -3,6 +3,8 @@
 //
 // quindle-icon-writer png DIR SVG SIZE...   writes DIR/SIZE.png for each size
 // quindle-icon-writer ico FILE SVG SIZE...  writes one Windows icon file holding every size
+// quindle-icon-writer pixels DIR SVG SIZE... writes DIR/SIZE.argb32p for each size: the same
+//     picture as SIZE.png, as raw premultiplied ARGB32 rows in this machine's byte order
 //
 // The program icon for the desktop's icon theme and for the Windows program file, made at
 // build time from the cards library's 16 x 16 picture and the scalable drawing SVG.
@@ -23,7 +25,8 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: quindle-icon-writer png DIR SVG SIZE...\n"
-                 "       quindle-icon-writer ico FILE SVG SIZE...\n");
+                 "       quindle-icon-writer ico FILE SVG SIZE...\n"
+                 "       quindle-icon-writer pixels DIR SVG SIZE...\n");
     return 2;
 }
 
@@ -33,6 +36,25 @@ bool WritePngs(const QString& dir, const std::vector<QImage>& images) {
     }
     for (const QImage& image : images) {
         if (!image.save(QDir(dir).filePath(QString::number(image.width()) + ".png"), "PNG")) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The window icon's copy of the pictures: the program hands them to the window system as they
+// lie in its resources, where decoding the PNG files cost more than building the whole window.
+bool WritePixels(const QString& dir, const std::vector<QImage>& images) {
+    if (!QDir().mkpath(dir)) {
+        return false;
+    }
+    for (const QImage& image : images) {
+        const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QFile file(QDir(dir).filePath(QString::number(image.width()) + ".argb32p"));
+        const auto bytes = static_cast<qint64>(pixels.sizeInBytes());
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(reinterpret_cast<const char*>(pixels.constBits()), bytes) != bytes ||
+            !file.flush()) {
             return false;
         }
     }
@@ -72,6 +94,8 @@ int main(int argc, char** argv) {
         written = WritePngs(target, images);
     } else if (kind == QLatin1String("ico")) {
         written = WriteIco(target, images);
+    } else if (kind == QLatin1String("pixels")) {
+        written = WritePixels(target, images);
     } else {
         return Usage();
     }
