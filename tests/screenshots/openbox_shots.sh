@@ -27,7 +27,20 @@ frame_of() {
         END {printf "%dx%d+%d+%d", w + l + r, h + t + b, x - l, y - t}' <<<"$info"
 }
 
-table=$(xdotool search --sync --onlyvisible --name '^Quindle$' | head -n1)
+# The first visible window of that title. xdotool's own --sync gives up with an X error when a
+# window it looks at goes away meanwhile (the menu, as the About box opens), so ask again.
+window_titled() {
+    local window
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
+        [ -n "$window" ] && { echo "$window"; return 0; }
+        sleep 0.1
+    done
+    echo "no window titled $1 appeared" >&2
+    return 1
+}
+
+table=$(window_titled '^Quindle$')
 # Out of the way, so that nothing shows a hover.
 xdotool mousemove 0 0
 sleep 0.5
@@ -37,7 +50,7 @@ import -window root -crop "$(frame_of "$table")" +repage "$outdir/openbox-table.
 xdotool mousemove --window "$table" 62 10 click 1
 sleep 0.3
 xdotool key a
-xdotool search --sync --onlyvisible --name '^ About$' >/dev/null
+window_titled '^ About$' >/dev/null
 xdotool mousemove 0 0
 sleep 0.5
 import -window root -crop "$(frame_of "$table")" +repage "$outdir/openbox-about.png"
