@@ -39,7 +39,7 @@ bool WriteArtSource(const char* path) {
            "#include <array>\n"
            "#include <cstddef>\n\n"
            "#include \"cards/card_art.h\"\n"
-           "#include \"engine/fatal_check.h\"\n\n"
+           "#include \"base/fatal_check.h\"\n\n"
            "namespace quindle {\nnamespace {\n\n";
     for (int n = 1; n <= kCardPictureTotal; ++n) {
         WriteArt(out, CardName(n), DrawCardPicture(n));

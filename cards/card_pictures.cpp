@@ -2,11 +2,11 @@
 // Copyright (c) 2026 The Quindle developers
 #include "cards/card_pictures.h"
 
+#include "base/fatal_check.h"
 #include "cards/card_backs.h"
 #include "cards/crown_cards.h"
 #include "cards/markers.h"
 #include "cards/playing_card.h"
-#include "engine/fatal_check.h"
 
 namespace quindle {
 

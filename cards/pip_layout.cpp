@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "base/fatal_check.h"
 #include "cards/card_frame.h"
 #include "cards/suit_signs.h"
-#include "engine/fatal_check.h"
 
 namespace quindle {
 namespace {

@@ -6,8 +6,8 @@
 #include <QSvgRenderer>
 #include <cstddef>
 
+#include "base/fatal_check.h"
 #include "cards/card_art.h"
-#include "engine/fatal_check.h"
 
 namespace quindle {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
+#include "base/fatal_check.h"
 #include "engine/arrangement.h"
 #include "engine/card_number.h"
-#include "engine/fatal_check.h"
 
 namespace quindle {
 

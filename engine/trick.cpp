@@ -2,7 +2,7 @@
 // Copyright (c) 2026 The Quindle developers
 #include "engine/trick.h"
 
-#include "engine/fatal_check.h"
+#include "base/fatal_check.h"
 #include "engine/prompts.h"
 #include "engine/shuffles.h"
 

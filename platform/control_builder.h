@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/fatal_check.h"
+#include "base/fatal_check.h"
 #include "platform/picture_box.h"
 #include "platform/window_design.h"
 

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "engine/fatal_check.h"
+#include "base/fatal_check.h"
 #include "platform/frame_placement.h"
 #include "platform/twips.h"
 #include "platform/window_manager.h"

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstddef>
 
+#include "base/fatal_check.h"
 #include "cards/card_art.h"
-#include "engine/fatal_check.h"
 #include "platform/palette_image.h"
 #include "table/round_corners.h"
 
