@@ -11,7 +11,7 @@
 namespace quindle {
 
 PixelCanvas DrawCardPicture(int n) {
-    FatalCheck(n >= 1 && n <= kCardPictureTotal);
+    FatalCheck(n >= 1 && n <= kCardPictureCount);
     constexpr int firstPlayingCard = 2;
     constexpr int lastPlayingCard = 53;
     constexpr int firstBack = 56;

@@ -15,8 +15,8 @@
 namespace quindle {
 namespace {
 
-void SetColours(QWidget& widget, const std::optional<Colour>& back,
-                const std::optional<Colour>& fore) {
+void SetColours(QWidget& widget, const std::optional<DesignColour>& back,
+                const std::optional<DesignColour>& fore) {
     QPalette palette = widget.palette();
     if (back) {
         palette.setColor(QPalette::Window, back->Resolve(palette));
@@ -44,8 +44,9 @@ QWidget* BuildLabel(const ControlDesign& design, QWidget* parent) {
     label->setAlignment(ToQt(design.alignment));
     // A label's own colours default to the button face and the button text, whatever its
     // container's colours.
-    SetColours(*label, design.backColour.value_or(Colour::Named(Colour::System::ButtonFace)),
-               design.foreColour.value_or(Colour::Named(Colour::System::ButtonText)));
+    SetColours(*label,
+               design.backColour.value_or(DesignColour::Named(DesignColour::System::ButtonFace)),
+               design.foreColour.value_or(DesignColour::Named(DesignColour::System::ButtonText)));
     return label;
 }
 
@@ -109,7 +110,7 @@ void PlaceControl(QWidget& widget, const ControlDesign& design) {
 }
 
 PictureBox::Settings PictureBoxSettings(const ControlDesign& design) {
-    return {.backColour = design.backColour.value_or(Colour::Rgb(255, 255, 255)),
+    return {.backColour = design.backColour.value_or(DesignColour::Rgb(255, 255, 255)),
             .autoSize = design.autoSize,
             .dragMode = design.dragMode};
 }

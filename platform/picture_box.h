@@ -20,7 +20,7 @@ enum class ScaleMode { Twips = 1, Pixels = 3 };
 class PictureBox : public QWidget {
 public:
     struct Settings {
-        Colour backColour = Colour::Rgb(255, 255, 255);
+        DesignColour backColour = DesignColour::Rgb(255, 255, 255);
         // The box takes its picture's size whenever a picture is set.
         bool autoSize = false;
         // Automatic: pressing the mouse on the box shows a rectangle of its size that follows

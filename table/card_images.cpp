@@ -13,8 +13,6 @@
 namespace quindle {
 namespace {
 
-static_assert(kCardPictureCount == kCardArtCount);
-
 enum class Corners { AsDrawn, Rounded };
 
 // Only the user-interface thread looks pictures up, so the caches need no lock. Callers get a
