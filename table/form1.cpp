@@ -11,6 +11,7 @@
 #include "platform/notice.h"
 #include "platform/program_end.h"
 #include "product_info.h"
+#include "table/button_names.h"
 #include "table/form1_design.h"
 #include "table/program_icon.h"
 
