@@ -18,6 +18,8 @@ enum class ScaleMode { Twips = 1, Pixels = 3 };
 // A frameless picture box. Its picture and everything drawn onto it afterwards form one
 // persistent image, which is what the box shows; setting a new picture replaces that image whole.
 class PictureBox : public QWidget {
+    Q_OBJECT
+
 public:
     struct Settings {
         DesignColour backColour = DesignColour::Rgb(255, 255, 255);
@@ -30,8 +32,6 @@ public:
 
     PictureBox(const Settings& settings, QWidget* parent);
     ~PictureBox() override;
-
-    const Settings& settings() const { return settings_; }
 
     // The picture is copied when a drawing first changes a pixel, so the caller's image never
     // changes.

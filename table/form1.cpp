@@ -33,10 +33,10 @@ constexpr std::array kColumnButtons{Button::Command2, Button::Command3, Button::
 
 Form1::Form1()
     : FormWindow(kForm1Window, Form1Controls()),
-      label1_(Controls().Get<CaptionLabel>("Label1")),
-      label2_(Controls().Get<CaptionLabel>("Label2")),
-      picture2_(Controls().Get<PictureBox>("Picture2")),
-      picture1_(DesignOf("Picture1"), &Controls().Get<PictureBox>("Picture1")),
+      label1_(Control<CaptionLabel>("Label1")),
+      label2_(Control<CaptionLabel>("Label2")),
+      picture2_(Control<PictureBox>("Picture2")),
+      picture1_(DesignOf("Picture1"), &Control<PictureBox>("Picture1")),
       slots_(picture1_, picture2_) {
     setWindowIcon(ProgramIcon());
     SetDefaultButton(ButtonControl(Button::Command4));
@@ -120,7 +120,7 @@ void Form1::RouteEventsTo(Trick& trick) {
 }
 
 QPushButton& Form1::ButtonControl(Button button) const {
-    return Controls().Get<QPushButton>(ButtonName(button));
+    return Control<QPushButton>(ButtonName(button));
 }
 
 void Form1::Form_Load() {

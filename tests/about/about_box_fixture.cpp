@@ -32,7 +32,7 @@ void AboutBoxTest::TearDown() {
 }
 
 QPoint AboutBoxTest::PointInBox(Place place) {
-    const auto& frame = box_->Controls().Get<QGroupBox>("Frame1");
+    const auto& frame = box_->Control<QGroupBox>("Frame1");
     switch (place) {
         case Place::Background:
             // Left of "OK", below the frame.
@@ -41,7 +41,7 @@ QPoint AboutBoxTest::PointInBox(Place place) {
             // Inside the frame's border, below the mail row and left of the labels.
             return frame.mapTo(box_.get(), QPoint(8, frame.height() - 8));
         case Place::cmdOK:
-            return CentreIn(box_->Controls().Get<QPushButton>("cmdOK"), *box_);
+            return CentreIn(box_->Control<QPushButton>("cmdOK"), *box_);
         case Place::Outside:
             break;
         default:

@@ -39,7 +39,7 @@ TEST_F(AboutWindowTest, IsCentredOnItsOwner) {
 }
 
 TEST_F(AboutWindowTest, OnlyOkCanTakeTheFocusAndItHasItAsTheDefaultButton) {
-    auto& ok = Box().Controls().Get<QPushButton>("cmdOK");
+    auto& ok = Box().Control<QPushButton>("cmdOK");
     EXPECT_EQ(ok.text(), QStringLiteral("OK"));
     EXPECT_TRUE(ok.isDefault());
     EXPECT_EQ(Box().focusWidget(), &ok);
@@ -60,7 +60,7 @@ TEST_F(AboutWindowTest, ThePointerIsTheArrowEverywhere) {
 TEST_F(AboutWindowTest, TheBoxTheFrameAndTheLabelsShareTheButtonFace) {
     const QColor buttonFace = Box().palette().color(QPalette::Active, QPalette::Button);
     EXPECT_EQ(Box().palette().color(QPalette::Window), buttonFace);
-    const auto& frame = Box().Controls().Get<QGroupBox>("Frame1");
+    const auto& frame = Box().Control<QGroupBox>("Frame1");
     EXPECT_TRUE(frame.title().isEmpty());
     const CaptionLabel& title = Label("Label8");
     const QImage shown = Box().grab().toImage();
@@ -91,10 +91,9 @@ class AboutPlacesTest : public AboutBoxTest, public testing::WithParamInterface<
 
 TEST_P(AboutPlacesTest, ControlSitsAtItsDesignedPlaceInItsContainer) {
     const PlaceCase& place = GetParam();
-    const auto& control = Box().Controls().Get<QWidget>(place.control);
-    const QWidget* container = *place.container == '\0'
-                                   ? static_cast<QWidget*>(&Box())
-                                   : &Box().Controls().Get<QWidget>(place.container);
+    const auto& control = Box().Control<QWidget>(place.control);
+    const QWidget* container = *place.container == '\0' ? static_cast<QWidget*>(&Box())
+                                                        : &Box().Control<QWidget>(place.container);
     EXPECT_EQ(control.parentWidget(), container);
     EXPECT_EQ(control.geometry(), QRect(TwipsToPixels(place.left), TwipsToPixels(place.top),
                                         TwipsToPixels(place.width), TwipsToPixels(place.height)));

@@ -42,7 +42,7 @@ protected:
         QTimer poll;
         const QDeadlineTimer giveUp(10000);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = dynamic_cast<AboutML*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<AboutML*>(QApplication::activeModalWidget());
             if (box == nullptr || !box->isVisible()) {
                 if (giveUp.hasExpired()) {
                     poll.stop();
@@ -84,7 +84,7 @@ protected:
 };
 
 QPushButton& OkOf(AboutML& box) {
-    return box.Controls().Get<QPushButton>("cmdOK");
+    return box.Control<QPushButton>("cmdOK");
 }
 
 TEST_F(AboutModalTest, OpensWithOkFocusedAndTheVersionLine) {

@@ -39,7 +39,7 @@ void AboutSession::Tick() {
     if (inTick_) {
         return;
     }
-    auto* box = dynamic_cast<AboutML*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<AboutML*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) {
         return;
     }
@@ -78,7 +78,7 @@ void AboutSession::Open(AboutML& box) {
                      Quoted(box.Label("Label3").text()));
     } else if (box.Label("Label9").font().underline() || box.Label("Label10").font().underline()) {
         stream_.Fail("the About box opened with a link underlined");
-    } else if (QApplication::focusWidget() != &box.Controls().Get<QPushButton>("cmdOK")) {
+    } else if (QApplication::focusWidget() != &box.Control<QPushButton>("cmdOK")) {
         stream_.Fail("the About box opened without the focus on OK");
     }
 }
@@ -213,7 +213,7 @@ void AboutSession::Check(AboutML& box, bool closed) {
         return;
     }
     if (QGuiApplication::focusWindow() == box.windowHandle() &&
-        QApplication::focusWidget() != &box.Controls().Get<QPushButton>("cmdOK")) {
+        QApplication::focusWidget() != &box.Control<QPushButton>("cmdOK")) {
         stream_.Fail("the focus left OK");
     }
 }
@@ -272,9 +272,9 @@ QWidget* AboutSession::ControlOf(AboutML& box, Place place) {
         case Place::Background:
             return &box;
         case Place::Frame1:
-            return &box.Controls().Get<QGroupBox>("Frame1");
+            return &box.Control<QGroupBox>("Frame1");
         case Place::cmdOK:
-            return &box.Controls().Get<QPushButton>("cmdOK");
+            return &box.Control<QPushButton>("cmdOK");
         case Place::MainWindow:
         case Place::Nowhere:
             return nullptr;

@@ -594,9 +594,8 @@ void Monkey::CheckWindow() {
         return;
     }
     if (!user_.ButtonHeld()) {
-        // DragOutline has no meta-object of its own, so findChildren cannot tell it apart.
-        for (const QWidget* child : window_.Client().findChildren<QWidget*>()) {
-            if (dynamic_cast<const DragOutline*>(child) != nullptr && child->isVisible()) {
+        for (const DragOutline* outline : window_.Client().findChildren<DragOutline*>()) {
+            if (outline->isVisible()) {
                 stream_.Fail("a drag rectangle stayed after the release");
                 return;
             }

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <array>
 
+#include "platform/drag_outline.h"
 #include "table/card_images.h"
 #include "table/round_corners.h"
 #include "tests/support/card_corners.h"
@@ -169,11 +170,11 @@ TEST_F(CardSlotsTest, DraggingACardShowsAnOutlineAndMovesNothing) {
     const QPoint place = slot.pos();
     QTest::mousePress(&slot, Qt::LeftButton, {}, QPoint(30, 30));
     QTest::mouseMove(&slot, QPoint(90, 70));
-    QWidget* outline = nullptr;
-    for (QWidget* child : Window().Client().findChildren<QWidget*>()) {
-        if (child->isVisible() && child->size() == slot.size() &&
-            child->pos() == place + QPoint(60, 40)) {
-            outline = child;
+    DragOutline* outline = nullptr;
+    for (DragOutline* shown : Window().Client().findChildren<DragOutline*>()) {
+        if (shown->isVisible() && shown->size() == slot.size() &&
+            shown->pos() == place + QPoint(60, 40)) {
+            outline = shown;
         }
     }
     ASSERT_NE(outline, nullptr) << "no outline of the card's size followed the mouse";
