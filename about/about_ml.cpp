@@ -124,7 +124,7 @@ void AboutML::SetUnderlines(bool web, bool mail) {
 
 void AboutML::OpenLink(const QString& target) {
     // Whether the system could open the target makes no difference: nothing is reported.
-    opener_.Open({.owner = this, .target = target});
+    opener_.Open({.target = target});
 }
 
 void ShowAboutBox(QWidget& owner, const QString& appVersion, LinkOpener& opener) {

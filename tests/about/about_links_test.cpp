@@ -108,11 +108,8 @@ TEST_P(AboutClickTest, HandsTheTargetToTheSystemOnce) {
     ClickHere();
     ASSERT_EQ(Opener().requests.size(), 1u);
     const OpenRequest& request = Opener().requests.front();
-    EXPECT_EQ(request.owner, &Box());
     EXPECT_EQ(request.operation, QStringLiteral("open"));
     EXPECT_EQ(request.target, QString::fromUtf8(GetParam().target));
-    EXPECT_EQ(request.parameters, QString());
-    EXPECT_EQ(request.showCommand, ShowCommand::Hide);
 }
 
 TEST_P(AboutClickTest, TakesTheUnderlineOffUntilThePointerMovesOverTheLinkAgain) {

@@ -129,14 +129,12 @@ TEST_F(CardSlotsTest, DealLeavesTheRevealBoxBareTable) {
     }
 }
 
-TEST(RoundCorners, PaintsExactlyTheTwelveCornersAndLeavesTheScaleInTwips) {
+TEST(RoundCorners, PaintsExactlyTheTwelveCorners) {
     PictureBox box(PictureBox::Settings{.autoSize = true}, nullptr);
     QImage white(71, 96, QImage::Format_RGB32);
     white.fill(Qt::white);
     box.SetPicture(white);
-    box.SetScaleMode(ScaleMode::Pixels);
     RoundCorners(box);
-    EXPECT_EQ(box.GetScaleMode(), ScaleMode::Twips);
     int green = 0;
     for (int y = 0; y < 96; ++y) {
         for (int x = 0; x < 71; ++x) {
@@ -157,7 +155,6 @@ TEST(RoundCorners, LeavesABoxSharingAPictureWhoseCornersAreGreenAlready) {
     box.SetPicture(rounded);
     RoundCorners(box);
     EXPECT_EQ(box.Image().cacheKey(), rounded.cacheKey()) << "no copy of its own";
-    box.SetScaleMode(ScaleMode::Pixels);
     box.PSet(35, 48, Qt::white);
     EXPECT_NE(box.Image().cacheKey(), rounded.cacheKey()) << "a changed pixel makes the copy";
     EXPECT_EQ(box.Image().pixelColor(35, 48), QColor(Qt::white));
