@@ -123,6 +123,9 @@ QPushButton& Form1::ButtonControl(Button button) const {
     return Control<QPushButton>(ButtonName(button));
 }
 
+// The version text is the main window's to set, at its load; the About box shows whatever text
+// the window that opens it set (Program hands it over), and reads no product info for it. So a
+// window that set another text, as the About box's tests do, gets that text shown.
 void Form1::Form_Load() {
     appVersion_ = QString::fromUtf8(product::kVersionText);
 }
