@@ -91,7 +91,6 @@ TEST_F(CardSlotsTest, EveryCardOnScreenHasTableGreenCorners) {
     for (int answer = 0; answer < 3; ++answer) {
         ColumnButton(Column::Three).click();
     }
-    QTest::qWait(20);
     const QImage client = GrabClient();
     // Row 7's cards show all four corners; the others their top two.
     for (int slot = 0; slot < 21; ++slot) {
@@ -119,7 +118,6 @@ TEST_F(CardSlotsTest, DealLeavesTheRevealBoxBareTable) {
         ColumnButton(Column::One).click();
     }
     ButtonOf(Button::Command1).click();
-    QTest::qWait(20);
     const QImage after = GrabClient().copy(QRect(reveal, QSize(73, 97)));
     EXPECT_EQ(after, before);
     for (int y = 0; y < after.height(); ++y) {
