@@ -16,7 +16,7 @@
 #include "about/about_ml.h"
 #include "product_info.h"
 #include "tests/about/recording_link_opener.h"
-#include "tests/about/url_interceptor.h"
+#include "tests/support/url_recorder.h"
 
 namespace quindle {
 namespace {
@@ -171,7 +171,7 @@ TEST_F(AboutModalTest, ASecondOpeningStartsFromTheDesign) {
 }
 
 TEST_F(AboutModalTest, LinkClicksReachTheDesktopWithExactlyTheTwoTargets) {
-    UrlInterceptor interceptor;
+    UrlRecorder urls;
     OpenAboutBox(
         [](AboutML& box) {
             for (const char* link : {"Label9", "Label10"}) {
@@ -183,10 +183,9 @@ TEST_F(AboutModalTest, LinkClicksReachTheDesktopWithExactlyTheTwoTargets) {
             OkOf(box).click();
         },
         SystemLinkOpener());
-    ASSERT_EQ(interceptor.Urls().size(), 2);
-    EXPECT_EQ(interceptor.Urls()[0], QUrl(QString::fromUtf8(product::kPageUrl)));
-    EXPECT_EQ(interceptor.Urls()[1],
-              QUrl(QStringLiteral("mailto:") + QString::fromUtf8(product::kEmail)));
+    ASSERT_EQ(urls.Urls().size(), 2);
+    EXPECT_EQ(urls.Urls()[0], QUrl(QString::fromUtf8(product::kPageUrl)));
+    EXPECT_EQ(urls.Urls()[1], QUrl(QStringLiteral("mailto:") + QString::fromUtf8(product::kEmail)));
 }
 
 }  // namespace

@@ -18,9 +18,9 @@
 #include "tests/monkey/card_reader.h"
 #include "tests/monkey/still_clock_random.h"
 #include "tests/monkey/trick_state.h"
-#include "tests/monkey/url_recorder.h"
 #include "tests/monkey/window_user.h"
 #include "tests/support/column_buttons.h"
+#include "tests/support/url_recorder.h"
 
 namespace quindle {
 namespace {

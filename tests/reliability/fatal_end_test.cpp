@@ -13,7 +13,7 @@
 #include "base/fatal_check.h"
 #include "engine/arrangement.h"
 #include "tests/monkey/still_clock_random.h"
-#include "tests/monkey/url_recorder.h"
+#include "tests/support/url_recorder.h"
 
 namespace quindle {
 namespace {
