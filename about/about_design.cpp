@@ -9,7 +9,7 @@
 namespace quindle {
 namespace {
 
-constexpr Colour kLinkBlue = Colour::Rgb(0, 0, 192);
+constexpr DesignColour kLinkBlue = DesignColour::Rgb(0, 0, 192);
 
 // A fixed-size label inside the frame.
 constexpr ControlDesign Label(std::string_view name, int left, int top, int width, int height,

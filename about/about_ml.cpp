@@ -40,9 +40,9 @@ AboutML::AboutML(QWidget& owner, const QString& appVersion, LinkOpener& opener)
       opener_(opener),
       label9_(Label("Label9")),
       label10_(Label("Label10")) {
-    auto& cmdOK = Controls().Get<QPushButton>("cmdOK");
+    auto& cmdOK = Control<QPushButton>("cmdOK");
     OnMouseMove(*this, [this] { Form_MouseMove(); });
-    OnMouseMove(Controls().Get<QGroupBox>("Frame1"), [this] { Frame1_MouseMove(); });
+    OnMouseMove(Control<QGroupBox>("Frame1"), [this] { Frame1_MouseMove(); });
     OnMouseMove(label9_, [this] { Label9_MouseMove(); });
     OnMouseMove(label10_, [this] { Label10_MouseMove(); });
     OnClick(label9_, [this] { Label9_Click(); });
@@ -63,7 +63,7 @@ void AboutML::DescribeToScreenReaders() {
     SetLabelFor(Label("Label6"), {&label10_});
     // The lines at the top head the frame; with every label tied to what it names, a screen
     // reader opening the box reads the box's description, which holds all of its text.
-    auto& frame = Controls().Get<QGroupBox>("Frame1");
+    auto& frame = Control<QGroupBox>("Frame1");
     for (const char* heading : {"Label8", "Label3", "Label1"}) {
         SetLabelFor(Label(heading), {&frame});
     }
@@ -124,7 +124,7 @@ void AboutML::SetUnderlines(bool web, bool mail) {
 
 void AboutML::OpenLink(const QString& target) {
     // Whether the system could open the target makes no difference: nothing is reported.
-    opener_.Open({.owner = this, .target = target});
+    opener_.Open({.target = target});
 }
 
 void ShowAboutBox(QWidget& owner, const QString& appVersion, LinkOpener& opener) {

@@ -16,12 +16,14 @@ namespace quindle {
 // pointer is over it; a click hands its target to opener. "OK", Enter or the close button
 // unloads the box; Esc does not.
 class AboutML : public DialogForm {
+    Q_OBJECT
+
 public:
     // appVersion is the version text that the main window set ("1.00"). opener must outlive
     // the box.
     AboutML(QWidget& owner, const QString& appVersion, LinkOpener& opener);
 
-    CaptionLabel& Label(std::string_view name) const { return Controls().Get<CaptionLabel>(name); }
+    CaptionLabel& Label(std::string_view name) const { return Control<CaptionLabel>(name); }
 
 private:
     void Form_Load(const QString& appVersion);

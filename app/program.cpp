@@ -8,6 +8,7 @@ namespace quindle {
 
 Program::Program(RandomFunctions& random, LinkOpener& linkOpener) : trick_(form1_, random) {
     form1_.RouteEventsTo(trick_);
+    // The About box shows the version text that the main window set at its load.
     form1_.OnHelpAbout(
         [this, &linkOpener] { ShowAboutBox(form1_, form1_.AppVersion(), linkOpener); });
 }

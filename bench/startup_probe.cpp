@@ -35,14 +35,14 @@
 #include <string_view>
 #include <thread>
 
+#include "cards/card_set.h"
+
 namespace quindle {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr int kCardWidth = 71;
-constexpr int kCardHeight = 96;
 constexpr unsigned long kBlack = 0x000000;
 constexpr unsigned long kWhite = 0xFFFFFF;
 

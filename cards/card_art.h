@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "cards/card_set.h"
 #include "cards/palette.h"
 
 namespace quindle {
@@ -15,8 +16,6 @@ struct ArtImage {
     int height;
     std::span<const std::uint8_t> pixels;
 };
-
-inline constexpr int kCardArtCount = 62;
 
 // The art is drawn at build time and compiled in, so none of these costs anything at run time.
 

@@ -38,22 +38,22 @@ bool WriteArtSource(const char* path) {
            "// Written by quindle-card-art from the drawing code in cards/.\n"
            "#include <array>\n"
            "#include <cstddef>\n\n"
-           "#include \"cards/card_art.h\"\n"
-           "#include \"engine/fatal_check.h\"\n\n"
+           "#include \"base/fatal_check.h\"\n"
+           "#include \"cards/card_art.h\"\n\n"
            "namespace quindle {\nnamespace {\n\n";
-    for (int n = 1; n <= kCardPictureTotal; ++n) {
+    for (int n = 1; n <= kCardPictureCount; ++n) {
         WriteArt(out, CardName(n), DrawCardPicture(n));
     }
     WriteArt(out, "kProgramIcon", DrawProgramIcon());
     WriteArt(out, "kAboutIcon", DrawAboutIcon());
-    out << "constexpr std::array<const ArtImage*, kCardArtCount> kCards = {\n";
-    for (int n = 1; n <= kCardPictureTotal; ++n) {
+    out << "constexpr std::array<const ArtImage*, kCardPictureCount> kCards = {\n";
+    for (int n = 1; n <= kCardPictureCount; ++n) {
         out << "    &" << CardName(n) << ",\n";
     }
     out << "};\n\n"
            "}  // namespace\n\n"
            "const ArtImage& CardArt(int n) {\n"
-           "    FatalCheck(n >= 1 && n <= kCardArtCount);\n"
+           "    FatalCheck(n >= 1 && n <= kCardPictureCount);\n"
            "    return *kCards[static_cast<std::size_t>(n - 1)];\n"
            "}\n\n"
            "const ArtImage& ProgramIconArt() { return kProgramIcon; }\n\n"

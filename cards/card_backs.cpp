@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/fatal_check.h"
 #include "cards/card_frame.h"
 #include "cards/shapes.h"
-#include "engine/fatal_check.h"
 
 namespace quindle {
 namespace {

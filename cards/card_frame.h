@@ -2,13 +2,11 @@
 // Copyright (c) 2026 The Quindle developers
 #pragma once
 
+#include "cards/card_set.h"
 #include "cards/palette.h"
 #include "cards/pixel_canvas.h"
 
 namespace quindle {
-
-inline constexpr int kCardWidth = 71;
-inline constexpr int kCardHeight = 96;
 
 // A card-sized canvas filled with the field colour inside the black outline with cut corners,
 // and the three pixels outside the outline in each corner in the corner colour.

@@ -2,16 +2,16 @@
 // Copyright (c) 2026 The Quindle developers
 #include "cards/card_pictures.h"
 
+#include "base/fatal_check.h"
 #include "cards/card_backs.h"
 #include "cards/crown_cards.h"
 #include "cards/markers.h"
 #include "cards/playing_card.h"
-#include "engine/fatal_check.h"
 
 namespace quindle {
 
 PixelCanvas DrawCardPicture(int n) {
-    FatalCheck(n >= 1 && n <= kCardPictureTotal);
+    FatalCheck(n >= 1 && n <= kCardPictureCount);
     constexpr int firstPlayingCard = 2;
     constexpr int lastPlayingCard = 53;
     constexpr int firstBack = 56;

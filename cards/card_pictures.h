@@ -2,11 +2,10 @@
 // Copyright (c) 2026 The Quindle developers
 #pragma once
 
+#include "cards/card_set.h"
 #include "cards/pixel_canvas.h"
 
 namespace quindle {
-
-inline constexpr int kCardPictureTotal = 62;
 
 // Picture number n of the card set, 71 x 96: 1 the ring marker, 2..53 the playing cards by suit
 // (spades, hearts, clubs, diamonds) and rank (ace to king), 54 the joker, 55 the crown card,

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
+#include "base/fatal_check.h"
 #include "cards/suit.h"
-#include "engine/fatal_check.h"
 
 namespace quindle {
 

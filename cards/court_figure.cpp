@@ -2,13 +2,13 @@
 // Copyright (c) 2026 The Quindle developers
 #include "cards/court_figure.h"
 
+#include "base/fatal_check.h"
 #include "cards/card_frame.h"
 #include "cards/court_dress.h"
 #include "cards/court_heads.h"
 #include "cards/court_items.h"
 #include "cards/sprite.h"
 #include "cards/suit_signs.h"
-#include "engine/fatal_check.h"
 
 namespace quindle {
 namespace {

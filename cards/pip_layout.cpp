@@ -5,16 +5,16 @@
 #include <cstddef>
 #include <vector>
 
+#include "base/fatal_check.h"
 #include "cards/card_frame.h"
 #include "cards/suit_signs.h"
-#include "engine/fatal_check.h"
 
 namespace quindle {
 namespace {
 
 // Pip centres: columns in pixels, rows in half pixels (the card's middle, 47.5, is 95).
-enum Column : int { kLeft = 20, kCentre = 35, kRight = 50 };
-enum Row : int {
+enum PipColumn : int { kLeft = 20, kCentre = 35, kRight = 50 };
+enum PipRow : int {
     kTop = 29,       // also the first of four rows
     kUpperTen = 51,  // between the first and second of four rows
     kSecond = 73,

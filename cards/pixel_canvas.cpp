@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "engine/fatal_check.h"
+#include "base/fatal_check.h"
 
 namespace quindle {
 

@@ -2,13 +2,13 @@
 // Copyright (c) 2026 The Quindle developers
 #include "cards/playing_card.h"
 
+#include "base/fatal_check.h"
 #include "cards/ace.h"
 #include "cards/card_frame.h"
 #include "cards/court_figure.h"
 #include "cards/pip_layout.h"
 #include "cards/rank_glyphs.h"
 #include "cards/suit_signs.h"
-#include "engine/fatal_check.h"
 
 namespace quindle {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "engine/fatal_check.h"
+#include "base/fatal_check.h"
 
 namespace quindle {
 namespace {

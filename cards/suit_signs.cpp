@@ -2,7 +2,7 @@
 // Copyright (c) 2026 The Quindle developers
 #include "cards/suit_signs.h"
 
-#include "engine/fatal_check.h"
+#include "base/fatal_check.h"
 
 namespace quindle {
 namespace {

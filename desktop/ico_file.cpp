@@ -6,7 +6,7 @@
 #include <QDataStream>
 #include <vector>
 
-#include "engine/fatal_check.h"
+#include "base/fatal_check.h"
 
 namespace quindle {
 namespace {

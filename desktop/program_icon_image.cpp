@@ -6,26 +6,27 @@
 #include <QSvgRenderer>
 #include <cstddef>
 
+#include "base/fatal_check.h"
 #include "cards/card_art.h"
-#include "engine/fatal_check.h"
 
 namespace quindle {
 namespace {
 
 constexpr int kFirstDrawnSize = 48;
 
+// The 16-pixel art, each pixel enlarged to a block. Qt's fast scaling takes for every pixel the
+// art pixel under its centre, which at 24 pixels gives the blocks of one and two pixels that
+// x * 16 / 24 gives, and at 16 and 32 whole blocks: the same pixels as enlarging by hand.
 QImage PixelPicture(int size) {
     const ArtImage& art = ProgramIconArt();
     FatalCheck(size >= art.width && art.width == art.height);
-    QImage image(size, size, QImage::Format_ARGB32);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const auto index =
-                static_cast<std::size_t>(y * art.height / size * art.width + x * art.width / size);
-            image.setPixel(x, y, kPalette[art.pixels[index]]);
+    QImage image(art.width, art.height, QImage::Format_ARGB32);
+    for (int y = 0; y < art.height; ++y) {
+        for (int x = 0; x < art.width; ++x) {
+            image.setPixel(x, y, kPalette[art.pixels[static_cast<std::size_t>(y * art.width + x)]]);
         }
     }
-    return image;
+    return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 QImage Drawing(int size, QSvgRenderer& drawing) {

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "base/fatal_check.h"
 #include "engine/card_number.h"
-#include "engine/fatal_check.h"
 
 namespace quindle {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/fatal_check.h"
+#include "base/fatal_check.h"
 
 namespace quindle {
 

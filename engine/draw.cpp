@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/fatal_check.h"
+#include "base/fatal_check.h"
 
 namespace quindle {
 

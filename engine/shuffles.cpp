@@ -4,9 +4,9 @@
 
 #include <utility>
 
+#include "base/fatal_check.h"
 #include "engine/column.h"
 #include "engine/draw.h"
-#include "engine/fatal_check.h"
 
 namespace quindle {
 namespace {

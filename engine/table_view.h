@@ -6,27 +6,12 @@
 
 #include "engine/arrangement.h"
 #include "engine/card_number.h"
-#include "engine/fatal_check.h"
 
 namespace quindle {
 
-// The four push buttons of the table, by their design names.
+// The four push buttons of the table, by their design names: Command1 deals, Command2..4
+// answer columns 1..3 (Trick's handlers of the same names say so).
 enum class Button { Command1, Command2, Command3, Command4 };
-
-// The design name of a button: "Command1".."Command4".
-constexpr std::string_view ButtonName(Button button) {
-    switch (button) {
-        case Button::Command1:
-            return "Command1";
-        case Button::Command2:
-            return "Command2";
-        case Button::Command3:
-            return "Command3";
-        case Button::Command4:
-            return "Command4";
-    }
-    FatalError();
-}
 
 // What the trick needs of the window that shows it. Every operation is synchronous: when it
 // returns, its effect is complete.

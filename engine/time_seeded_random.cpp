@@ -10,9 +10,6 @@ namespace quindle {
 
 namespace {
 
-constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
-constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
-
 // SplitMix64's finaliser: neighbouring seeds start far apart.
 constexpr std::uint64_t Mix(std::uint64_t value) {
     value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -23,15 +20,11 @@ constexpr std::uint64_t Mix(std::uint64_t value) {
 }  // namespace
 
 void TimeSeededRandom::Randomize(float seed) {
-    state_ = Mix(std::bit_cast<std::uint32_t>(seed));
+    generator_ = Pcg32(Mix(std::bit_cast<std::uint32_t>(seed)));
 }
 
 float TimeSeededRandom::Rnd() {
-    const std::uint64_t old = state_;
-    state_ = old * kMultiplier + kIncrement;
-    const auto xorShifted = static_cast<std::uint32_t>(((old >> 18) ^ old) >> 27);
-    const auto rotation = static_cast<int>(old >> 59);
-    return UnitFraction(std::rotr(xorShifted, rotation));
+    return UnitFraction(generator_.Next());
 }
 
 float TimeSeededRandom::Timer() {

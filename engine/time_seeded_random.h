@@ -4,12 +4,13 @@
 
 #include <cstdint>
 
+#include "engine/pcg32.h"
 #include "engine/random_functions.h"
 
 namespace quindle {
 
-// The program's random functions: a permuted congruential generator (PCG32, XSH-RR) seeded
-// from every bit of the seed, and the local time of day. A trick draws only 115 values, so a
+// The program's random functions: PCG32 on its default stream, its state mixed from every bit
+// of the seed, and the local time of day. A trick draws only 115 values, so a
 // generator with a small state that is quick to seed and to step serves better than a large one.
 class TimeSeededRandom final : public RandomFunctions {
 public:
@@ -24,7 +25,7 @@ public:
     static float UnitFraction(std::uint32_t bits);
 
 private:
-    std::uint64_t state_ = 0;
+    Pcg32 generator_{0};
 };
 
 }  // namespace quindle

@@ -2,7 +2,7 @@
 // Copyright (c) 2026 The Quindle developers
 #include "engine/trick.h"
 
-#include "engine/fatal_check.h"
+#include "base/fatal_check.h"
 #include "engine/prompts.h"
 #include "engine/shuffles.h"
 
@@ -68,6 +68,10 @@ void Trick::Command4_Click() {
 void Trick::PickColumn() {
     pickCount_ = CheckedSum(pickCount_, 1);
     GatherAndRedeal();
+    // Two passes over the answer count, one on each side of ShowDeck: the prompts, the middle
+    // cards and the shuffles come before the table shows the deck, the disguise and the reveal
+    // after it. Merging a pass of 1 or 3 with its twin would change the order of the view calls,
+    // which the trick-flow tests hold.
     if (pickCount_ == 1) {
         view_.SetPrompt(kRememberPrompt);
         view_.SetQuestion(kNowQuestion);
@@ -86,6 +90,7 @@ void Trick::PickColumn() {
         ShuffleTable(deck_, random_);
     }
     view_.ShowDeck(deck_);
+    // The second pass: what the table shows after the deck (see above; keep it apart).
     if (pickCount_ == 1) {
         // The user sees each column's rows disguised; the deck keeps the rows the trick relies on.
         CopyToDisplayDeck(deck_, displayDeck_);

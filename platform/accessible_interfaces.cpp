@@ -15,6 +15,7 @@
 
 #include "platform/accessible_traits.h"
 #include "platform/dialog_form.h"
+#include "platform/drag_outline.h"
 #include "platform/notice.h"
 #include "platform/picture_box.h"
 
@@ -258,16 +259,16 @@ private:
 // The role follows the control's traits at the time of asking: Qt keeps an interface from the
 // first event of a control, which may come before its traits are set.
 QAccessible::Role RoleOf(const QWidget& widget) {
-    if (dynamic_cast<const PictureBox*>(&widget) != nullptr) {
+    if (qobject_cast<const PictureBox*>(&widget) != nullptr) {
         return QAccessible::Graphic;
     }
-    if (dynamic_cast<const Notice*>(&widget) != nullptr) {
+    if (qobject_cast<const Notice*>(&widget) != nullptr) {
         return QAccessible::Notification;
     }
     if (qobject_cast<const QPushButton*>(&widget) != nullptr) {
         return QAccessible::Button;
     }
-    if (dynamic_cast<const DialogForm*>(&widget) != nullptr) {
+    if (qobject_cast<const DialogForm*>(&widget) != nullptr) {
         return QAccessible::Dialog;
     }
     if (qobject_cast<const QGroupBox*>(&widget) != nullptr) {
@@ -283,11 +284,15 @@ QAccessible::Role RoleOf(const QWidget& widget) {
 }
 
 bool IsOurs(const QWidget& widget) {
+    // A plain QWidget: a form's client area.
     return widget.metaObject() == &QWidget::staticMetaObject ||
+           qobject_cast<const PictureBox*>(&widget) != nullptr ||
+           qobject_cast<const Notice*>(&widget) != nullptr ||
+           qobject_cast<const DragOutline*>(&widget) != nullptr ||
            qobject_cast<const QPushButton*>(&widget) != nullptr ||
            qobject_cast<const QLabel*>(&widget) != nullptr ||
            qobject_cast<const QGroupBox*>(&widget) != nullptr ||
-           dynamic_cast<const DialogForm*>(&widget) != nullptr;
+           qobject_cast<const DialogForm*>(&widget) != nullptr;
 }
 
 // The menu or menu bar that shows the action; null for any other action.

@@ -13,6 +13,8 @@ namespace quindle {
 // A one-line label whose caption is shown exactly as given, blanks included. With auto-size it
 // takes the size of its text at every change of caption, keeping its left and top.
 class CaptionLabel : public QLabel {
+    Q_OBJECT
+
 public:
     CaptionLabel(bool autoSize, QWidget* parent);
 

@@ -15,8 +15,8 @@
 namespace quindle {
 namespace {
 
-void SetColours(QWidget& widget, const std::optional<Colour>& back,
-                const std::optional<Colour>& fore) {
+void SetColours(QWidget& widget, const std::optional<DesignColour>& back,
+                const std::optional<DesignColour>& fore) {
     QPalette palette = widget.palette();
     if (back) {
         palette.setColor(QPalette::Window, back->Resolve(palette));
@@ -44,8 +44,9 @@ QWidget* BuildLabel(const ControlDesign& design, QWidget* parent) {
     label->setAlignment(ToQt(design.alignment));
     // A label's own colours default to the button face and the button text, whatever its
     // container's colours.
-    SetColours(*label, design.backColour.value_or(Colour::Named(Colour::System::ButtonFace)),
-               design.foreColour.value_or(Colour::Named(Colour::System::ButtonText)));
+    SetColours(*label,
+               design.backColour.value_or(DesignColour::Named(DesignColour::System::ButtonFace)),
+               design.foreColour.value_or(DesignColour::Named(DesignColour::System::ButtonText)));
     return label;
 }
 
@@ -92,51 +93,41 @@ QWidget* BuildControl(const ControlDesign& design, QWidget* parent) {
 
 }  // namespace
 
-void BuiltControls::Add(std::string_view name, QWidget* widget) {
-    FatalCheck(Find(name) == nullptr);
-    controls_.emplace_back(name, widget);
-}
-
-QWidget* BuiltControls::Find(std::string_view name) const {
-    const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                    [name](const auto& control) { return control.first == name; });
-    return found == controls_.end() ? nullptr : found->second;
-}
-
 void PlaceControl(QWidget& widget, const ControlDesign& design) {
     widget.setGeometry(TwipsToPixels(design.left), TwipsToPixels(design.top),
                        TwipsToPixels(design.width), TwipsToPixels(design.height));
 }
 
 PictureBox::Settings PictureBoxSettings(const ControlDesign& design) {
-    return {.backColour = design.backColour.value_or(Colour::Rgb(255, 255, 255)),
+    return {.backColour = design.backColour.value_or(DesignColour::Rgb(255, 255, 255)),
             .autoSize = design.autoSize,
             .dragMode = design.dragMode};
 }
 
-BuiltControls BuildControls(QWidget& client, const WindowDesign& window,
-                            std::span<const ControlDesign> controls) {
+void BuildControls(QWidget& client, const WindowDesign& window,
+                   std::span<const ControlDesign> controls) {
     // Before the first control exists: Qt keeps the interface it makes at a control's first event.
     InstallAccessibleInterfaces();
     client.setAutoFillBackground(true);
     SetColours(client, window.backColour, window.foreColour);
     client.setFont(DesignFont(window.font));
 
-    BuiltControls built;
     std::vector<std::pair<int, QWidget*>> keyboardOrder;
     for (const ControlDesign& design : controls) {
         QWidget* parent =
-            design.container.empty() ? &client : &built.Get<QWidget>(design.container);
+            design.container.empty() ? &client : &FindControl<QWidget>(client, design.container);
+        // A design name stands for one control.
+        const QString name = QString::fromUtf8(design.name.data(), std::ssize(design.name));
+        FatalCheck(client.findChild<QWidget*>(name) == nullptr);
         QWidget* widget = BuildControl(design, parent);
-        widget->setObjectName(QString::fromUtf8(design.name));
+        widget->setObjectName(name);
         PlaceControl(*widget, design);
         if (design.font) {
             widget->setFont(DesignFont(*design.font));
         }
-        if (auto* label = dynamic_cast<CaptionLabel*>(widget)) {
+        if (auto* label = qobject_cast<CaptionLabel*>(widget)) {
             label->SetCaption(design.caption);
         }
-        built.Add(design.name, widget);
         if (widget->focusPolicy() != Qt::NoFocus) {
             keyboardOrder.emplace_back(design.tabIndex, widget);
         }
@@ -146,7 +137,6 @@ BuiltControls BuildControls(QWidget& client, const WindowDesign& window,
     for (std::size_t i = 1; i < keyboardOrder.size(); ++i) {
         QWidget::setTabOrder(keyboardOrder[i - 1].second, keyboardOrder[i].second);
     }
-    return built;
 }
 
 }  // namespace quindle

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "engine/fatal_check.h"
+#include "base/fatal_check.h"
 #include "platform/frame_placement.h"
 #include "platform/twips.h"
 #include "platform/window_manager.h"
@@ -25,14 +25,14 @@ DialogForm::DialogForm(QWidget& owner, const WindowDesign& window,
     // A widget without an icon of its own shows its owner's; an empty one is none at all.
     setWindowIcon(QIcon());
     setFixedSize(ClientTwipsToPixels(window.clientWidth), ClientTwipsToPixels(window.clientHeight));
-    controls_ = BuildControls(*this, window, controls);
+    BuildControls(*this, window, controls);
     auto* frameStyle = new QCommonStyle;
     frameStyle->setParent(this);
     // Movements without a button held reach only widgets that track the mouse; and a control
     // that does nothing with a movement must not hand it to its container either.
     setMouseTracking(true);
     for (const ControlDesign& design : controls) {
-        QWidget& control = controls_.Get<QWidget>(design.name);
+        QWidget& control = Control<QWidget>(design.name);
         control.setMouseTracking(true);
         control.setAttribute(Qt::WA_NoMousePropagation);
         if (design.kind == ControlKind::Frame) {

@@ -18,10 +18,16 @@ namespace quindle {
 // Esc does nothing. A pointer movement or a click belongs to the control under the pointer
 // alone: it is never passed on to the control's container.
 class DialogForm : public QDialog {
+    Q_OBJECT
+
 public:
     DialogForm(QWidget& owner, const WindowDesign& window, std::span<const ControlDesign> controls);
 
-    const BuiltControls& Controls() const { return controls_; }
+    // The control of the design that carries the name. Precondition: it exists and is a Widget.
+    template <class Widget>
+    Widget& Control(std::string_view name) const {
+        return FindControl<Widget>(*this, name);
+    }
 
     // Runs handler at every pointer movement that control receives: over the control itself
     // (over the bare client area when control is the dialog), or anywhere while a mouse button
@@ -56,7 +62,6 @@ private:
     // Whether event, which control receives, ends a click on it; keeps track of the presses.
     bool IsClick(const QWidget& control, const QEvent& event);
 
-    BuiltControls controls_;
     std::vector<Handlers> handlers_;
     const QWidget* leftPressedOn_ = nullptr;
 };

@@ -6,7 +6,7 @@
 #include <QResource>
 #include <QtGlobal>
 
-#include "engine/fatal_check.h"
+#include "base/fatal_check.h"
 
 namespace quindle {
 namespace {

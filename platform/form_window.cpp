@@ -27,7 +27,7 @@ FormWindow::FormWindow(const WindowDesign& window, std::span<const ControlDesign
     client_->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    controls_ = BuildControls(*client_, window, controls);
+    BuildControls(*client_, window, controls);
 }
 
 void FormWindow::SetDefaultButton(QPushButton& button) {

@@ -16,11 +16,17 @@ namespace quindle {
 // A program's main form: a fixed-size window with a menu bar, whose client area holds the
 // controls of its design. It can be minimised but neither resized nor maximised.
 class FormWindow : public QMainWindow {
+    Q_OBJECT
+
 public:
     FormWindow(const WindowDesign& window, std::span<const ControlDesign> controls);
 
     QWidget& Client() const { return *client_; }
-    const BuiltControls& Controls() const { return controls_; }
+    // The control of the design that carries the name. Precondition: it exists and is a Widget.
+    template <class Widget>
+    Widget& Control(std::string_view name) const {
+        return FindControl<Widget>(Client(), name);
+    }
 
     // Enter clicks the focused button; with no button focused it clicks this one while it is
     // enabled, and otherwise does nothing.
@@ -41,7 +47,6 @@ protected:
 
 private:
     QWidget* client_;
-    BuiltControls controls_;
     QPointer<QPushButton> defaultButton_;
     std::function<void()> unload_;
 };

@@ -19,8 +19,6 @@ public:
         if (!url.isValid() || url.isRelative()) {
             return false;
         }
-        // The desktop picks the program and its window itself, so the owner, the parameters,
-        // the directory and the show command have nothing to go to.
         return QDesktopServices::openUrl(url);
     }
 };

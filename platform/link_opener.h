@@ -3,25 +3,15 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
 
 namespace quindle {
 
-// How the program that opens a target should show its window. Links ask for 0, which leaves
-// the choice to that program.
-enum class ShowCommand { Hide = 0 };
-
-// One request to the system to open a link target, with every argument of the call.
+// One request to the system to open a link target. The desktop picks the program that opens
+// it and that program's window, so the request carries nothing about either.
 struct OpenRequest {
-    // The window that asks.
-    const QWidget* owner = nullptr;
     QString operation = QStringLiteral("open");
     // An absolute URL: "https://…" for a page, "mailto:" and an address for a new message.
     QString target = {};
-    QString parameters = {};
-    // The folder the opened program starts in; empty for the system's choice.
-    QString directory = {};
-    ShowCommand showCommand = ShowCommand::Hide;
 };
 
 // Hands link targets to the user's browser or mail program.

@@ -18,12 +18,7 @@ void Notice::Tell(QWidget& window, const QString& message) {
     if (!QAccessible::isActive() || message.isEmpty()) {
         return;
     }
-    Notice* notice = nullptr;
-    for (QObject* child : window.children()) {
-        if (auto* found = dynamic_cast<Notice*>(child)) {
-            notice = found;
-        }
-    }
+    Notice* notice = window.findChild<Notice*>(QString(), Qt::FindDirectChildrenOnly);
     if (notice == nullptr) {
         notice = new Notice(window);
     }

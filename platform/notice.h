@@ -11,6 +11,8 @@ namespace quindle {
 // screen: for news that comes with no move of the keyboard focus. While no assistive
 // technology is active it does nothing and costs nothing.
 class Notice : public QWidget {
+    Q_OBJECT
+
 public:
     // Shows message through window's notice, which is made at the first message.
     static void Tell(QWidget& window, const QString& message);

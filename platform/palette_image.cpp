@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/fatal_check.h"
+#include "base/fatal_check.h"
 
 namespace quindle {
 

@@ -48,10 +48,6 @@ void PictureBox::ClearPicture() {
 }
 
 void PictureBox::PSet(int x, int y, QColor colour) {
-    if (scaleMode_ == ScaleMode::Twips) {
-        x = TwipsToPixels(x);
-        y = TwipsToPixels(y);
-    }
     // A pixel that has the colour already is left alone, so that the image stays shared and
     // nothing is repainted.
     if (!image_.valid(x, y) ||

@@ -12,15 +12,14 @@ namespace quindle {
 
 class DragOutline;
 
-// The unit of a picture box's drawing coordinates.
-enum class ScaleMode { Twips = 1, Pixels = 3 };
-
 // A frameless picture box. Its picture and everything drawn onto it afterwards form one
 // persistent image, which is what the box shows; setting a new picture replaces that image whole.
 class PictureBox : public QWidget {
+    Q_OBJECT
+
 public:
     struct Settings {
-        Colour backColour = Colour::Rgb(255, 255, 255);
+        DesignColour backColour = DesignColour::Rgb(255, 255, 255);
         // The box takes its picture's size whenever a picture is set.
         bool autoSize = false;
         // Automatic: pressing the mouse on the box shows a rectangle of its size that follows
@@ -31,8 +30,6 @@ public:
     PictureBox(const Settings& settings, QWidget* parent);
     ~PictureBox() override;
 
-    const Settings& settings() const { return settings_; }
-
     // The picture is copied when a drawing first changes a pixel, so the caller's image never
     // changes.
     void SetPicture(const QImage& picture);
@@ -41,10 +38,8 @@ public:
     // The persistent image: the picture with what was drawn on it; null without a picture.
     const QImage& Image() const { return image_; }
 
-    ScaleMode GetScaleMode() const { return scaleMode_; }
-    void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
-    // Sets one pixel of the persistent image; (x, y) are in the current scale. A point outside
-    // the image is ignored, and so is a pixel that has the colour already.
+    // Sets one pixel of the persistent image; (x, y) are in pixels from its top-left corner. A
+    // point outside the image is ignored, and so is a pixel that has the colour already.
     void PSet(int x, int y, QColor colour);
 
     // Brings the box in front of its sibling controls.
@@ -61,7 +56,6 @@ protected:
 private:
     Settings settings_;
     QImage image_;
-    ScaleMode scaleMode_ = ScaleMode::Twips;
     DragOutline* dragOutline_ = nullptr;
     QPoint dragStart_;
 };

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/fatal_check.h"
+#include "base/fatal_check.h"
 #include "platform/control_builder.h"
 
 namespace quindle {

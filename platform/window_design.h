@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/colour.h"
+#include "platform/design_colour.h"
 #include "platform/fonts.h"
 
 namespace quindle {
@@ -25,8 +25,8 @@ struct ControlDesign {
     int height = 0;
     std::string_view caption = {};
     std::optional<FontDesign> font = {};
-    std::optional<Colour> backColour = {};
-    std::optional<Colour> foreColour = {};
+    std::optional<DesignColour> backColour = {};
+    std::optional<DesignColour> foreColour = {};
     // Labels: the label takes the size of its text whenever the caption changes, keeping its
     // left and top.
     bool autoSize = false;
@@ -47,8 +47,8 @@ struct WindowDesign {
     std::string_view caption;
     int clientWidth = 0;  // twips
     int clientHeight = 0;
-    Colour backColour = Colour::Named(Colour::System::ButtonFace);
-    Colour foreColour = Colour::Named(Colour::System::ButtonText);
+    DesignColour backColour = DesignColour::Named(DesignColour::System::ButtonFace);
+    DesignColour foreColour = DesignColour::Named(DesignColour::System::ButtonText);
     FontDesign font = kDefaultFormFont;
 };
 

@@ -5,15 +5,13 @@
 #include <array>
 #include <cstddef>
 
+#include "base/fatal_check.h"
 #include "cards/card_art.h"
-#include "engine/fatal_check.h"
 #include "platform/palette_image.h"
 #include "table/round_corners.h"
 
 namespace quindle {
 namespace {
-
-static_assert(kCardPictureCount == kCardArtCount);
 
 enum class Corners { AsDrawn, Rounded };
 

@@ -4,13 +4,10 @@
 
 #include <QImage>
 
+#include "cards/card_set.h"
 #include "engine/card_number.h"
 
 namespace quindle {
-
-inline constexpr int kCardPictureCount = 62;
-inline constexpr int kCardPictureWidth = 71;
-inline constexpr int kCardPictureHeight = 96;
 
 // The picture of card number n, 71 x 96 pixels: 2..53 the playing cards, 1 and 54..62 the
 // markers, the joker, the crown card and the back designs. The image is shared and read-only:

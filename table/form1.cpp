@@ -11,6 +11,7 @@
 #include "platform/notice.h"
 #include "platform/program_end.h"
 #include "product_info.h"
+#include "table/button_names.h"
 #include "table/form1_design.h"
 #include "table/program_icon.h"
 
@@ -32,10 +33,10 @@ constexpr std::array kColumnButtons{Button::Command2, Button::Command3, Button::
 
 Form1::Form1()
     : FormWindow(kForm1Window, Form1Controls()),
-      label1_(Controls().Get<CaptionLabel>("Label1")),
-      label2_(Controls().Get<CaptionLabel>("Label2")),
-      picture2_(Controls().Get<PictureBox>("Picture2")),
-      picture1_(DesignOf("Picture1"), &Controls().Get<PictureBox>("Picture1")),
+      label1_(Control<CaptionLabel>("Label1")),
+      label2_(Control<CaptionLabel>("Label2")),
+      picture2_(Control<PictureBox>("Picture2")),
+      picture1_(DesignOf("Picture1"), &Control<PictureBox>("Picture1")),
       slots_(picture1_, picture2_) {
     setWindowIcon(ProgramIcon());
     SetDefaultButton(ButtonControl(Button::Command4));
@@ -119,9 +120,12 @@ void Form1::RouteEventsTo(Trick& trick) {
 }
 
 QPushButton& Form1::ButtonControl(Button button) const {
-    return Controls().Get<QPushButton>(ButtonName(button));
+    return Control<QPushButton>(ButtonName(button));
 }
 
+// The version text is the main window's to set, at its load; the About box shows whatever text
+// the window that opens it set (Program hands it over), and reads no product info for it. So a
+// window that set another text, as the About box's tests do, gets that text shown.
 void Form1::Form_Load() {
     appVersion_ = QString::fromUtf8(product::kVersionText);
 }

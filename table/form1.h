@@ -18,6 +18,8 @@ namespace quindle {
 // The main window: the green card table on which the trick is played, with the prompt, the
 // question, the Deal and column buttons and the Game and Help menus.
 class Form1 : public FormWindow, public TableView {
+    Q_OBJECT
+
 public:
     Form1();
 

@@ -36,7 +36,7 @@ const std::array kControls{
                   .top = 120,
                   .width = 1095,
                   .height = 1455,
-                  .backColour = Colour::Rgb(255, 255, 255),
+                  .backColour = DesignColour::Rgb(255, 255, 255),
                   .autoSize = true,
                   .dragMode = DragMode::Automatic,
                   .tabIndex = 0},
@@ -59,7 +59,7 @@ const std::array kControls{
                   .caption = kPickPrompt,
                   .font = FontDesign{"MS Sans Serif", 13.2, true},
                   .backColour = kTableGreen,
-                  .foreColour = Colour::Rgb(0, 0, 0),
+                  .foreColour = DesignColour::Rgb(0, 0, 0),
                   .autoSize = true,
                   .tabIndex = 5},
     ControlDesign{.name = "Label2",
@@ -85,7 +85,7 @@ const WindowDesign kForm1Window{
     .clientWidth = 9144,
     .clientHeight = 9348,
     .backColour = kTableGreen,
-    .foreColour = Colour::Named(Colour::System::WindowText),
+    .foreColour = DesignColour::Named(DesignColour::System::WindowText),
     .font = {"MS Sans Serif", 7.8, true},
 };
 

@@ -25,11 +25,9 @@ constexpr std::array<QPoint, 12> kCornerPixels{{
 
 void RoundCorners(PictureBox& box) {
     const QColor green = kTableGreen.Resolve(box.palette());
-    box.SetScaleMode(ScaleMode::Pixels);
     for (const QPoint& pixel : kCornerPixels) {
         box.PSet(pixel.x(), pixel.y(), green);
     }
-    box.SetScaleMode(ScaleMode::Twips);
 }
 
 void RoundCorners(QImage& picture) {

@@ -9,7 +9,7 @@ namespace quindle {
 class PictureBox;
 
 // Paints the 12 pixels outside a card picture's outline table green, so that the card looks
-// rounded on the table. Leaves the box's scale in twips, whatever it was before.
+// rounded on the table.
 void RoundCorners(PictureBox& box);
 
 // Paints the same 12 pixels table green on a picture itself.

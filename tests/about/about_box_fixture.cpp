@@ -31,18 +31,19 @@ void AboutBoxTest::TearDown() {
     owner_.reset();
 }
 
-QPoint AboutBoxTest::PointInBox(Place place) {
-    const auto& frame = box_->Controls().Get<QGroupBox>("Frame1");
+QPoint AboutBoxTest::PointInBox(AboutPlace place) {
+    const auto& frame = box_->Control<QGroupBox>("Frame1");
     switch (place) {
-        case Place::Background:
+        case AboutPlace::Background:
             // Left of "OK", below the frame.
             return {4, box_->height() - 4};
-        case Place::Frame1:
+        case AboutPlace::Frame1:
             // Inside the frame's border, below the mail row and left of the labels.
             return frame.mapTo(box_.get(), QPoint(8, frame.height() - 8));
-        case Place::cmdOK:
-            return CentreIn(box_->Controls().Get<QPushButton>("cmdOK"), *box_);
-        case Place::Outside:
+        case AboutPlace::cmdOK:
+            return CentreIn(box_->Control<QPushButton>("cmdOK"), *box_);
+        case AboutPlace::Owner:
+        case AboutPlace::Nowhere:
             break;
         default:
             return CentreIn(Label(NameOf(place)), *box_);
@@ -51,8 +52,8 @@ QPoint AboutBoxTest::PointInBox(Place place) {
     return {};
 }
 
-void AboutBoxTest::MoveTo(Place place) {
-    if (place == Place::Outside) {
+void AboutBoxTest::MoveTo(AboutPlace place) {
+    if (place == AboutPlace::Owner) {
         // The owner's top-left corner, which the centred box does not cover.
         pointerWindow_ = owner_->windowHandle();
         pointer_ = QPoint(5, 5);
@@ -72,34 +73,6 @@ void AboutBoxTest::Nudge() {
 void AboutBoxTest::ClickHere() {
     ASSERT_NE(pointerWindow_, nullptr) << "move the pointer first";
     QTest::mouseClick(pointerWindow_, Qt::LeftButton, {}, pointer_);
-}
-
-const char* NameOf(Place place) {
-    switch (place) {
-        case Place::Background:
-            return "Background";
-        case Place::Frame1:
-            return "Frame1";
-        case Place::Label1:
-            return "Label1";
-        case Place::Label2:
-            return "Label2";
-        case Place::Label3:
-            return "Label3";
-        case Place::Label6:
-            return "Label6";
-        case Place::Label8:
-            return "Label8";
-        case Place::Label9:
-            return "Label9";
-        case Place::Label10:
-            return "Label10";
-        case Place::cmdOK:
-            return "cmdOK";
-        case Place::Outside:
-            return "Outside";
-    }
-    return "?";
 }
 
 }  // namespace quindle

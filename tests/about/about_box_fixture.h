@@ -11,23 +11,9 @@
 
 #include "about/about_ml.h"
 #include "tests/about/recording_link_opener.h"
+#include "tests/support/about_place.h"
 
 namespace quindle {
-
-// Where the pointer can be over the box, or off it.
-enum class Place {
-    Background,  // the box's own client area, outside the frame and the button
-    Frame1,      // the frame, outside its labels
-    Label1,
-    Label2,
-    Label3,
-    Label6,
-    Label8,
-    Label9,
-    Label10,
-    cmdOK,
-    Outside,  // over the owner window, off the box
-};
 
 // An About box loaded for a plain owner window and shown without blocking, so that a test can
 // drive it; its links go to a recording opener.
@@ -42,7 +28,7 @@ protected:
     CaptionLabel& Label(std::string_view name) { return box_->Label(name); }
 
     // Moves the pointer there through the window system, with no button held.
-    void MoveTo(Place place);
+    void MoveTo(AboutPlace place);
     // Moves the pointer one pixel to the right, staying over what it is over.
     void Nudge();
     // Presses the left button where the pointer is and releases it there.
@@ -51,7 +37,7 @@ protected:
     bool Underlined(std::string_view label) { return Label(label).font().underline(); }
 
 private:
-    QPoint PointInBox(Place place);
+    QPoint PointInBox(AboutPlace place);
 
     std::unique_ptr<QWidget> owner_;
     RecordingLinkOpener opener_;
@@ -59,8 +45,5 @@ private:
     QPoint pointer_;
     QWindow* pointerWindow_ = nullptr;
 };
-
-// The name of a place, for the messages of failed checks.
-const char* NameOf(Place place);
 
 }  // namespace quindle

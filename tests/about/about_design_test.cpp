@@ -9,7 +9,6 @@
 #include <ostream>
 #include <string>
 
-#include "platform/twips.h"
 #include "product_info.h"
 #include "tests/about/about_box_fixture.h"
 
@@ -29,7 +28,8 @@ TEST_F(AboutWindowTest, IsAFixedToolWindowOfItsOwnerWithACloseButtonOnly) {
                                         Qt::WindowContextHelpButtonHint}) {
         EXPECT_FALSE(flags.testFlag(absent)) << "flag 0x" << std::hex << absent;
     }
-    EXPECT_EQ(Box().size(), QSize(ClientTwipsToPixels(4968), ClientTwipsToPixels(3396)));
+    // 4968 x 3396 twips, rounded up to whole pixels.
+    EXPECT_EQ(Box().size(), QSize(332, 227));
     EXPECT_EQ(Box().minimumSize(), Box().maximumSize());
 }
 
@@ -39,7 +39,7 @@ TEST_F(AboutWindowTest, IsCentredOnItsOwner) {
 }
 
 TEST_F(AboutWindowTest, OnlyOkCanTakeTheFocusAndItHasItAsTheDefaultButton) {
-    auto& ok = Box().Controls().Get<QPushButton>("cmdOK");
+    auto& ok = Box().Control<QPushButton>("cmdOK");
     EXPECT_EQ(ok.text(), QStringLiteral("OK"));
     EXPECT_TRUE(ok.isDefault());
     EXPECT_EQ(Box().focusWidget(), &ok);
@@ -60,7 +60,7 @@ TEST_F(AboutWindowTest, ThePointerIsTheArrowEverywhere) {
 TEST_F(AboutWindowTest, TheBoxTheFrameAndTheLabelsShareTheButtonFace) {
     const QColor buttonFace = Box().palette().color(QPalette::Active, QPalette::Button);
     EXPECT_EQ(Box().palette().color(QPalette::Window), buttonFace);
-    const auto& frame = Box().Controls().Get<QGroupBox>("Frame1");
+    const auto& frame = Box().Control<QGroupBox>("Frame1");
     EXPECT_TRUE(frame.title().isEmpty());
     const CaptionLabel& title = Label("Label8");
     const QImage shown = Box().grab().toImage();
@@ -77,7 +77,8 @@ TEST_F(AboutWindowTest, TheBoxTheFrameAndTheLabelsShareTheButtonFace) {
     }
 }
 
-// Places as designed, in twips from the top-left corner of the container's client area.
+// Places as designed, in pixels from the top-left corner of the container's client area: the
+// design's twips (below) to the nearest pixel at 15 twips to the pixel.
 struct PlaceCase {
     const char* control;
     const char* container;  // empty: the box itself
@@ -91,26 +92,27 @@ class AboutPlacesTest : public AboutBoxTest, public testing::WithParamInterface<
 
 TEST_P(AboutPlacesTest, ControlSitsAtItsDesignedPlaceInItsContainer) {
     const PlaceCase& place = GetParam();
-    const auto& control = Box().Controls().Get<QWidget>(place.control);
-    const QWidget* container = *place.container == '\0'
-                                   ? static_cast<QWidget*>(&Box())
-                                   : &Box().Controls().Get<QWidget>(place.container);
+    const auto& control = Box().Control<QWidget>(place.control);
+    const QWidget* container = *place.container == '\0' ? static_cast<QWidget*>(&Box())
+                                                        : &Box().Control<QWidget>(place.container);
     EXPECT_EQ(control.parentWidget(), container);
-    EXPECT_EQ(control.geometry(), QRect(TwipsToPixels(place.left), TwipsToPixels(place.top),
-                                        TwipsToPixels(place.width), TwipsToPixels(place.height)));
+    EXPECT_EQ(control.geometry(), QRect(place.left, place.top, place.width, place.height));
     EXPECT_TRUE(control.isVisible());
 }
 
+// In twips: Frame1 240, 120, 4455, 2535; cmdOK 1680, 2880, 1575, 375; Label8 1200, 240, 2532,
+// 612; Label3 1080, 960, 2172, 252; Label1 1080, 1320, 2175, 255; Label2 840, 1800, 615, 255;
+// Label9 1560, 1800, 2415, 255; Label6 960, 2040, 495, 255; Label10 1560, 2040, 1335, 255.
 INSTANTIATE_TEST_SUITE_P(AsDesigned, AboutPlacesTest,
-                         testing::Values(PlaceCase{"Frame1", "", 240, 120, 4455, 2535},
-                                         PlaceCase{"cmdOK", "", 1680, 2880, 1575, 375},
-                                         PlaceCase{"Label8", "Frame1", 1200, 240, 2532, 612},
-                                         PlaceCase{"Label3", "Frame1", 1080, 960, 2172, 252},
-                                         PlaceCase{"Label1", "Frame1", 1080, 1320, 2175, 255},
-                                         PlaceCase{"Label2", "Frame1", 840, 1800, 615, 255},
-                                         PlaceCase{"Label9", "Frame1", 1560, 1800, 2415, 255},
-                                         PlaceCase{"Label6", "Frame1", 960, 2040, 495, 255},
-                                         PlaceCase{"Label10", "Frame1", 1560, 2040, 1335, 255}),
+                         testing::Values(PlaceCase{"Frame1", "", 16, 8, 297, 169},
+                                         PlaceCase{"cmdOK", "", 112, 192, 105, 25},
+                                         PlaceCase{"Label8", "Frame1", 80, 16, 169, 41},
+                                         PlaceCase{"Label3", "Frame1", 72, 64, 145, 17},
+                                         PlaceCase{"Label1", "Frame1", 72, 88, 145, 17},
+                                         PlaceCase{"Label2", "Frame1", 56, 120, 41, 17},
+                                         PlaceCase{"Label9", "Frame1", 104, 120, 161, 17},
+                                         PlaceCase{"Label6", "Frame1", 64, 136, 33, 17},
+                                         PlaceCase{"Label10", "Frame1", 104, 136, 89, 17}),
                          [](const auto& info) { return std::string(info.param.control); });
 
 // What each label shows and how, once the box has loaded.

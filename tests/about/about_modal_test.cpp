@@ -16,7 +16,7 @@
 #include "about/about_ml.h"
 #include "product_info.h"
 #include "tests/about/recording_link_opener.h"
-#include "tests/about/url_interceptor.h"
+#include "tests/support/url_recorder.h"
 
 namespace quindle {
 namespace {
@@ -42,7 +42,7 @@ protected:
         QTimer poll;
         const QDeadlineTimer giveUp(10000);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = dynamic_cast<AboutML*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<AboutML*>(QApplication::activeModalWidget());
             if (box == nullptr || !box->isVisible()) {
                 if (giveUp.hasExpired()) {
                     poll.stop();
@@ -84,7 +84,7 @@ protected:
 };
 
 QPushButton& OkOf(AboutML& box) {
-    return box.Controls().Get<QPushButton>("cmdOK");
+    return box.Control<QPushButton>("cmdOK");
 }
 
 TEST_F(AboutModalTest, OpensWithOkFocusedAndTheVersionLine) {
@@ -171,7 +171,7 @@ TEST_F(AboutModalTest, ASecondOpeningStartsFromTheDesign) {
 }
 
 TEST_F(AboutModalTest, LinkClicksReachTheDesktopWithExactlyTheTwoTargets) {
-    UrlInterceptor interceptor;
+    UrlRecorder urls;
     OpenAboutBox(
         [](AboutML& box) {
             for (const char* link : {"Label9", "Label10"}) {
@@ -183,10 +183,9 @@ TEST_F(AboutModalTest, LinkClicksReachTheDesktopWithExactlyTheTwoTargets) {
             OkOf(box).click();
         },
         SystemLinkOpener());
-    ASSERT_EQ(interceptor.Urls().size(), 2);
-    EXPECT_EQ(interceptor.Urls()[0], QUrl(QString::fromUtf8(product::kPageUrl)));
-    EXPECT_EQ(interceptor.Urls()[1],
-              QUrl(QStringLiteral("mailto:") + QString::fromUtf8(product::kEmail)));
+    ASSERT_EQ(urls.Urls().size(), 2);
+    EXPECT_EQ(urls.Urls()[0], QUrl(QString::fromUtf8(product::kPageUrl)));
+    EXPECT_EQ(urls.Urls()[1], QUrl(QStringLiteral("mailto:") + QString::fromUtf8(product::kEmail)));
 }
 
 }  // namespace

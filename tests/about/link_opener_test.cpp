@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <ostream>
 
-#include "tests/about/url_interceptor.h"
+#include "tests/support/url_recorder.h"
 
 namespace quindle {
 namespace {
@@ -26,15 +26,15 @@ class SystemLinkOpenerTest : public testing::TestWithParam<TargetCase> {};
 
 TEST_P(SystemLinkOpenerTest, OpensOnlyAbsoluteUrlsThatParseStrictly) {
     const TargetCase& target = GetParam();
-    UrlInterceptor interceptor;
+    UrlRecorder urls;
     const bool opened = SystemLinkOpener().Open({.operation = QString::fromUtf8(target.operation),
                                                  .target = QString::fromUtf8(target.target)});
     EXPECT_EQ(opened, target.opened);
     if (target.opened) {
-        ASSERT_EQ(interceptor.Urls().size(), 1);
-        EXPECT_EQ(interceptor.Urls().front().toString(), QString::fromUtf8(target.target));
+        ASSERT_EQ(urls.Urls().size(), 1);
+        EXPECT_EQ(urls.Urls().front().toString(), QString::fromUtf8(target.target));
     } else {
-        EXPECT_TRUE(interceptor.Urls().isEmpty());
+        EXPECT_TRUE(urls.Urls().isEmpty());
     }
 }
 

@@ -69,7 +69,7 @@ class EveryPicture : public testing::TestWithParam<CardNumber> {};
 
 TEST_P(EveryPicture, IsSeventyOneByNinetySixOpaquePixels) {
     const QImage& picture = CardPicture(GetParam());
-    EXPECT_EQ(picture.size(), QSize(kCardPictureWidth, kCardPictureHeight));
+    EXPECT_EQ(picture.size(), QSize(71, 96));
     EXPECT_EQ(picture.format(), QImage::Format_RGB32);
 }
 

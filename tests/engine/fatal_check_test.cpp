@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Quindle developers
-#include "engine/fatal_check.h"
+#include "base/fatal_check.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "engine/column.h"
 #include "engine/prompts.h"
 #include "engine/trick.h"
+#include "tests/support/column_buttons.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/scripted_random.h"
 
@@ -44,19 +45,8 @@ protected:
     void Answer(Column column, std::size_t draws) {
         AppendSpread(draws);
         view.ClearCalls();
-        switch (column) {
-            case Column::One:
-                trick.Command2_Click();
-                break;
-            case Column::Two:
-                trick.Command3_Click();
-                break;
-            case Column::Three:
-                trick.Command4_Click();
-                break;
-            case Column::None:
-                FAIL() << "no column";
-        }
+        // The engine's handler must answer the column that the tests' shared mapping names.
+        (trick.*ButtonOf(column).click)();
         EXPECT_EQ(trick.ChosenColumn(), column);
         ExpectAllDrawn();
     }

@@ -13,9 +13,19 @@
 namespace quindle {
 namespace {
 
-constexpr std::array kPlaceNames{"the background", "Frame1", "Label1",          "Label2",
-                                 "Label3",         "Label6", "Label8",          "Label9",
-                                 "Label10",        "cmdOK",  "the main window", "no window"};
+// How the report names a place: a control by its design name.
+std::string Described(AboutPlace place) {
+    switch (place) {
+        case AboutPlace::Background:
+            return "the background";
+        case AboutPlace::Owner:
+            return "the main window";
+        case AboutPlace::Nowhere:
+            return "no window";
+        default:
+            return NameOf(place);
+    }
+}
 
 // Keys that mean nothing to the box.
 constexpr std::array kIdleKeys{Qt::Key_A,    Qt::Key_Q,    Qt::Key_X,        Qt::Key_7,
@@ -39,7 +49,7 @@ void AboutSession::Tick() {
     if (inTick_) {
         return;
     }
-    auto* box = dynamic_cast<AboutML*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<AboutML*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) {
         return;
     }
@@ -78,7 +88,7 @@ void AboutSession::Open(AboutML& box) {
                      Quoted(box.Label("Label3").text()));
     } else if (box.Label("Label9").font().underline() || box.Label("Label10").font().underline()) {
         stream_.Fail("the About box opened with a link underlined");
-    } else if (QApplication::focusWidget() != &box.Controls().Get<QPushButton>("cmdOK")) {
+    } else if (QApplication::focusWidget() != &box.Control<QPushButton>("cmdOK")) {
         stream_.Fail("the About box opened without the focus on OK");
     }
 }
@@ -101,14 +111,15 @@ bool AboutSession::Step(AboutML& box) {
     };
     switch (stream_.Weighted({30, 10, 8, 6, 3, 2, 1, 2, 4, 2, 1, 3, 2})) {
         case Move: {
-            const Place place = AnyPlace();
-            stream_.Begin(std::string("About: pointer over ") + kPlaceNames[size_t(place)]);
+            const AboutPlace place = AnyPlace();
+            stream_.Begin(std::string("About: pointer over ") + Described(place));
             Hover(box, place);
             return false;
         }
         case Link: {
-            const Place link = stream_.Below(2) == 0 ? Place::Label9 : Place::Label10;
-            stream_.Begin(std::string("About: click ") + kPlaceNames[size_t(link)]);
+            const AboutPlace link =
+                stream_.Below(2) == 0 ? AboutPlace::Label9 : AboutPlace::Label10;
+            stream_.Begin(std::string("About: click ") + Described(link));
             Hover(box, link);
             user_.Press();
             user_.Release();
@@ -116,29 +127,30 @@ bool AboutSession::Step(AboutML& box) {
             return false;
         }
         case Click: {
-            Place place = AnyPlace();
-            while (place == Place::Label9 || place == Place::Label10 || place == Place::cmdOK) {
+            AboutPlace place = AnyPlace();
+            while (place == AboutPlace::Label9 || place == AboutPlace::Label10 ||
+                   place == AboutPlace::cmdOK) {
                 place = AnyPlace();
             }
-            stream_.Begin(std::string("About: click ") + kPlaceNames[size_t(place)]);
+            stream_.Begin(std::string("About: click ") + Described(place));
             Hover(box, place);
             user_.Press();
             user_.Release();
             return false;
         }
         case Drag3: {
-            const Place from = AnyPlace();
-            const Place first = AnyPlace();
-            const Place second = AnyPlace();
-            const Place last = stream_.Below(3) == 0 ? from : AnyPlace();
-            stream_.Begin(std::string("About: drag from ") + kPlaceNames[size_t(from)] + " over " +
-                          kPlaceNames[size_t(first)] + " and " + kPlaceNames[size_t(second)] +
-                          " to " + kPlaceNames[size_t(last)]);
+            const AboutPlace from = AnyPlace();
+            const AboutPlace first = AnyPlace();
+            const AboutPlace second = AnyPlace();
+            const AboutPlace last = stream_.Below(3) == 0 ? from : AnyPlace();
+            stream_.Begin(std::string("About: drag from ") + Described(from) + " over " +
+                          Described(first) + " and " + Described(second) + " to " +
+                          Described(last));
             return Drag(box, from, {first, second, last});
         }
         case Ok:
             stream_.Begin("About: click OK");
-            return Drag(box, Place::cmdOK, {Place::cmdOK});
+            return Drag(box, AboutPlace::cmdOK, {AboutPlace::cmdOK});
         case Return:
             stream_.Begin("About: Return");
             user_.Key(Qt::Key_Return);
@@ -213,30 +225,30 @@ void AboutSession::Check(AboutML& box, bool closed) {
         return;
     }
     if (QGuiApplication::focusWindow() == box.windowHandle() &&
-        QApplication::focusWidget() != &box.Controls().Get<QPushButton>("cmdOK")) {
+        QApplication::focusWidget() != &box.Control<QPushButton>("cmdOK")) {
         stream_.Fail("the focus left OK");
     }
 }
 
-AboutSession::Place AboutSession::AnyPlace() {
-    return static_cast<Place>(stream_.Below(int(kPlaceNames.size())));
+AboutPlace AboutSession::AnyPlace() {
+    return kAboutPlaces[size_t(stream_.Below(int(kAboutPlaces.size())))];
 }
 
-QPoint AboutSession::PointOver(AboutML& box, Place place) {
+QPoint AboutSession::PointOver(AboutML& box, AboutPlace place) {
     QWidget& mainWindow = *box.parentWidget()->window();
     const QRect boxOnScreen = box.frameGeometry();
     // A movement must move: the window system reports none to the point where the pointer is.
     constexpr int kTries = 50;
     for (int attempt = 0; attempt < kTries; ++attempt) {
         switch (place) {
-            case Place::MainWindow: {
+            case AboutPlace::Owner: {
                 const QPoint point = stream_.PointIn(mainWindow.geometry());
                 if (!boxOnScreen.contains(point) && point != user_.Pointer()) {
                     return point;
                 }
                 break;
             }
-            case Place::Nowhere: {
+            case AboutPlace::Nowhere: {
                 const QPoint point =
                     stream_.PointIn(mainWindow.geometry().adjusted(-80, -80, 80, 80));
                 if (!mainWindow.frameGeometry().contains(point) && !boxOnScreen.contains(point) &&
@@ -245,7 +257,7 @@ QPoint AboutSession::PointOver(AboutML& box, Place place) {
                 }
                 break;
             }
-            case Place::Background: {
+            case AboutPlace::Background: {
                 const QPoint local = stream_.PointIn(box.rect());
                 if (box.childAt(local) == nullptr && box.mapToGlobal(local) != user_.Pointer()) {
                     return box.mapToGlobal(local);
@@ -263,41 +275,41 @@ QPoint AboutSession::PointOver(AboutML& box, Place place) {
             }
         }
     }
-    stream_.Fail(std::string("found no point over ") + kPlaceNames[size_t(place)]);
+    stream_.Fail(std::string("found no point over ") + Described(place));
     return {};
 }
 
-QWidget* AboutSession::ControlOf(AboutML& box, Place place) {
+QWidget* AboutSession::ControlOf(AboutML& box, AboutPlace place) {
     switch (place) {
-        case Place::Background:
+        case AboutPlace::Background:
             return &box;
-        case Place::Frame1:
-            return &box.Controls().Get<QGroupBox>("Frame1");
-        case Place::cmdOK:
-            return &box.Controls().Get<QPushButton>("cmdOK");
-        case Place::MainWindow:
-        case Place::Nowhere:
+        case AboutPlace::Frame1:
+            return &box.Control<QGroupBox>("Frame1");
+        case AboutPlace::cmdOK:
+            return &box.Control<QPushButton>("cmdOK");
+        case AboutPlace::Owner:
+        case AboutPlace::Nowhere:
             return nullptr;
         default:
-            return &box.Label(kPlaceNames[size_t(place)]);
+            return &box.Label(NameOf(place));
     }
 }
 
-void AboutSession::Hover(AboutML& box, Place place) {
+void AboutSession::Hover(AboutML& box, AboutPlace place) {
     user_.MoveTo(PointOver(box, place));
     MovedOver(place);
 }
 
-bool AboutSession::Drag(AboutML& box, Place from, std::initializer_list<Place> over) {
+bool AboutSession::Drag(AboutML& box, AboutPlace from, std::initializer_list<AboutPlace> over) {
     Hover(box, from);
     user_.Press();
     // Nothing takes a press made over no window, so the pointer then moves as if free.
     const bool grabbed = user_.ButtonHeld();
-    for (Place place : over) {
+    for (AboutPlace place : over) {
         user_.MoveTo(PointOver(box, place));
         if (!grabbed) {
             MovedOver(place);
-        } else if (from != Place::MainWindow) {
+        } else if (from != AboutPlace::Owner) {
             // The control on which the button went down sees every movement until the release;
             // the main window sees none while the box is open.
             MovedOver(from);
@@ -312,19 +324,19 @@ bool AboutSession::Drag(AboutML& box, Place from, std::initializer_list<Place> o
         return false;
     }
     Clicked(from);
-    return from == Place::cmdOK;
+    return from == AboutPlace::cmdOK;
 }
 
-void AboutSession::MovedOver(Place place) {
+void AboutSession::MovedOver(AboutPlace place) {
     switch (place) {
-        case Place::Background:
-        case Place::Frame1:
+        case AboutPlace::Background:
+        case AboutPlace::Frame1:
             underlines_ = {.web = false, .mail = false};
             break;
-        case Place::Label9:
+        case AboutPlace::Label9:
             underlines_ = {.web = true, .mail = false};
             break;
-        case Place::Label10:
+        case AboutPlace::Label10:
             underlines_ = {.web = false, .mail = true};
             break;
         default:
@@ -332,12 +344,12 @@ void AboutSession::MovedOver(Place place) {
     }
 }
 
-void AboutSession::Clicked(Place place) {
-    if (place == Place::Label9) {
+void AboutSession::Clicked(AboutPlace place) {
+    if (place == AboutPlace::Label9) {
         expectedUrls_.append(QUrl(QString::fromUtf8(product::kPageUrl)));
         underlines_.web = false;
         ++linkClicks_;
-    } else if (place == Place::Label10) {
+    } else if (place == AboutPlace::Label10) {
         expectedUrls_.append(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(product::kEmail)));
         underlines_.mail = false;
         ++linkClicks_;

@@ -11,8 +11,9 @@
 
 #include "about/about_ml.h"
 #include "tests/monkey/action_stream.h"
-#include "tests/monkey/url_recorder.h"
 #include "tests/monkey/window_user.h"
+#include "tests/support/about_place.h"
+#include "tests/support/url_recorder.h"
 
 namespace quindle {
 
@@ -33,21 +34,6 @@ public:
     int LinkClicks() const { return linkClicks_; }
 
 private:
-    // Where the pointer can be, over the box or off it.
-    enum class Place {
-        Background,
-        Frame1,
-        Label1,
-        Label2,
-        Label3,
-        Label6,
-        Label8,
-        Label9,
-        Label10,
-        cmdOK,
-        MainWindow,
-        Nowhere,
-    };
     struct Underlines {
         bool web = false;
         bool mail = false;
@@ -60,17 +46,17 @@ private:
     bool Step(AboutML& box);
     void Check(AboutML& box, bool closed);
 
-    Place AnyPlace();
+    AboutPlace AnyPlace();
     // The widget of a place over the box; none off it.
-    static QWidget* ControlOf(AboutML& box, Place place);
-    QPoint PointOver(AboutML& box, Place place);
-    void Hover(AboutML& box, Place place);
+    static QWidget* ControlOf(AboutML& box, AboutPlace place);
+    QPoint PointOver(AboutML& box, AboutPlace place);
+    void Hover(AboutML& box, AboutPlace place);
     // Presses on one place, moves over others and releases on the last; returns whether that
     // was a click on "OK".
-    bool Drag(AboutML& box, Place from, std::initializer_list<Place> over);
+    bool Drag(AboutML& box, AboutPlace from, std::initializer_list<AboutPlace> over);
     // What a pointer movement reported to a place does to the underlines.
-    void MovedOver(Place place);
-    void Clicked(Place place);
+    void MovedOver(AboutPlace place);
+    void Clicked(AboutPlace place);
 
     ActionStream& stream_;
     WindowUser& user_;

@@ -12,10 +12,10 @@ namespace {
 // Rounding the corners paints the two top and the two bottom rows' outer pixels; the rows in
 // between are the picture's own.
 constexpr int kFirstRow = 2;
-constexpr int kLastRow = kCardPictureHeight - 3;
+constexpr int kLastRow = kCardHeight - 3;
 
 bool IsCardSized(const QImage& image) {
-    return image.width() == kCardPictureWidth && image.height() == kCardPictureHeight &&
+    return image.width() == kCardWidth && image.height() == kCardHeight &&
            image.format() == QImage::Format_RGB32;
 }
 

@@ -18,15 +18,15 @@
 #include "tests/monkey/card_reader.h"
 #include "tests/monkey/still_clock_random.h"
 #include "tests/monkey/trick_state.h"
-#include "tests/monkey/url_recorder.h"
 #include "tests/monkey/window_user.h"
+#include "tests/support/column_buttons.h"
+#include "tests/support/url_recorder.h"
 
 namespace quindle {
 namespace {
 
 constexpr std::array kButtons{Button::Command1, Button::Command2, Button::Command3,
                               Button::Command4};
-constexpr std::array kButtonCaptions{"Deal", "Column 1", "Column 2", "Column 3"};
 
 // Keys that mean nothing to the table or to an open menu: no letter that is an access key and
 // none that presses a button.
@@ -44,16 +44,10 @@ constexpr std::array kIdleKeys{IdleKey{Qt::Key_A, true},       IdleKey{Qt::Key_B
                                IdleKey{Qt::Key_F1, false},     IdleKey{Qt::Key_F10, false},
                                IdleKey{Qt::Key_Menu, false}};
 
-std::size_t IndexOf(Button button) {
-    return static_cast<std::size_t>(button);
-}
-
-Button ButtonFor(Column column) {
-    return kButtons[static_cast<std::size_t>(column)];
-}
-
-Column ColumnOf(Button button) {
-    return static_cast<Column>(IndexOf(button));
+// How the report names a button: by its caption.
+std::string Caption(Button button) {
+    const Column column = ColumnOf(button);
+    return column == Column::None ? "Deal" : "Column " + std::to_string(static_cast<int>(column));
 }
 
 std::string Quoted(const QString& text) {
@@ -216,8 +210,7 @@ Expectation Monkey::ActOnTable() {
             return ClickButton(kButtons[size_t(stream_.Below(4))], false);
         case SlideOff: {
             const Button button = kButtons[size_t(stream_.Below(4))];
-            stream_.Begin(std::string("press ") + kButtonCaptions[IndexOf(button)] +
-                          ", slide off and release");
+            stream_.Begin(std::string("press ") + Caption(button) + ", slide off and release");
             user_.MoveTo(PointOver(ButtonControl(button)));
             user_.Press();
             user_.MoveTo(stream_.Below(2) == 0 ? PointOnTable() : PointOutside());
@@ -315,7 +308,7 @@ Expectation Monkey::ActWhileHeld() {
             return Expectation::Nothing();
         case OverButton: {
             const Button button = kButtons[size_t(stream_.Below(4))];
-            stream_.Begin(std::string("drag over ") + kButtonCaptions[IndexOf(button)]);
+            stream_.Begin(std::string("drag over ") + Caption(button));
             user_.MoveTo(PointOver(ButtonControl(button)));
             return Expectation::Nothing();
         }
@@ -414,11 +407,12 @@ Expectation Monkey::ActInMenu() {
 }
 
 Expectation Monkey::PlayOn() {
-    const Button button = state_.stage == TrickStage::Revealed
+    const Column shown = ColumnShowing(remembered_);
+    const Button button = state_.stage == TrickStage::Revealed || shown == Column::None
                               ? Button::Command1
-                              : ButtonFor(ColumnShowing(remembered_));
+                              : ButtonOf(shown).button;
     const std::optional<Button> focused = FocusedButton();
-    const std::string caption = kButtonCaptions[IndexOf(button)];
+    const std::string caption = Caption(button);
     if (focused == button && stream_.Below(2) == 0) {
         return stream_.Below(2) == 0 ? PressKey(Qt::Key_Space, "Space on " + caption)
                                      : PressKey(Qt::Key_Return, "Return on " + caption);
@@ -432,8 +426,8 @@ Expectation Monkey::PlayOn() {
 Expectation Monkey::ClickButton(Button button, bool menuOpen) {
     QPushButton& control = ButtonControl(button);
     const bool enabled = control.isEnabled();
-    stream_.Begin(std::string("click ") + kButtonCaptions[IndexOf(button)] +
-                  (enabled ? "" : " (disabled)") + (menuOpen ? " off the open menu" : ""));
+    stream_.Begin(std::string("click ") + Caption(button) + (enabled ? "" : " (disabled)") +
+                  (menuOpen ? " off the open menu" : ""));
     user_.ClickAt(PointOver(control));
     if (!enabled) {
         return Expectation::Nothing();
@@ -493,7 +487,7 @@ void Monkey::CheckOutcome(const Expectation& expected, Column rememberedColumnBe
             clicked = Button::Command1;
         } else if (state_.stage != TrickStage::Revealed &&
                    trick.PickCount() == state_.PickCount() + 1) {
-            clicked = ButtonFor(trick.ChosenColumn());
+            clicked = ButtonOf(trick.ChosenColumn()).button;
         } else {
             stream_.Fail("the answers went from " + std::to_string(state_.PickCount()) + " to " +
                          std::to_string(trick.PickCount()));
@@ -505,11 +499,9 @@ void Monkey::CheckOutcome(const Expectation& expected, Column rememberedColumnBe
                                 : clicked == expected.button ||
                                       (expected.kind == Expectation::Kind::MaybeClick && !clicked);
     if (!asExpected) {
-        stream_.Fail(std::string(clicked ? kButtonCaptions[IndexOf(*clicked)] : "nothing") +
-                     " was pressed; expected " +
-                     (expected.kind == Expectation::Kind::Nothing
-                          ? "nothing"
-                          : kButtonCaptions[IndexOf(expected.button)]));
+        stream_.Fail(
+            std::string(clicked ? Caption(*clicked) : "nothing") + " was pressed; expected " +
+            (expected.kind == Expectation::Kind::Nothing ? "nothing" : Caption(expected.button)));
         return;
     }
     if (!clicked) {
@@ -558,7 +550,7 @@ void Monkey::CheckWindow() {
     }
     for (Button button : kButtons) {
         if (ButtonControl(button).isEnabled() != state_.Enabled(button)) {
-            stream_.Fail(std::string(kButtonCaptions[IndexOf(button)]) +
+            stream_.Fail(Caption(button) +
                          (state_.Enabled(button) ? " is disabled" : " is enabled"));
             return;
         }
@@ -602,9 +594,8 @@ void Monkey::CheckWindow() {
         return;
     }
     if (!user_.ButtonHeld()) {
-        // DragOutline has no meta-object of its own, so findChildren cannot tell it apart.
-        for (const QWidget* child : window_.Client().findChildren<QWidget*>()) {
-            if (dynamic_cast<const DragOutline*>(child) != nullptr && child->isVisible()) {
+        for (const DragOutline* outline : window_.Client().findChildren<DragOutline*>()) {
+            if (outline->isVisible()) {
                 stream_.Fail("a drag rectangle stayed after the release");
                 return;
             }

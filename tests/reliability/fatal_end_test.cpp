@@ -10,10 +10,10 @@
 #include <cstdlib>
 
 #include "app/program.h"
+#include "base/fatal_check.h"
 #include "engine/arrangement.h"
-#include "engine/fatal_check.h"
 #include "tests/monkey/still_clock_random.h"
-#include "tests/monkey/url_recorder.h"
+#include "tests/support/url_recorder.h"
 
 namespace quindle {
 namespace {

@@ -13,8 +13,8 @@
 #include "app/program.h"
 #include "tests/monkey/card_reader.h"
 #include "tests/monkey/still_clock_random.h"
-#include "tests/monkey/url_recorder.h"
 #include "tests/monkey/window_user.h"
+#include "tests/support/url_recorder.h"
 
 namespace quindle {
 namespace {
@@ -100,7 +100,7 @@ void ScriptedPlayer::OpenAbout(int opening) {
     QTimer inside;
     inside.setInterval(0);
     QObject::connect(&inside, &QTimer::timeout, [&] {
-        auto* box = dynamic_cast<AboutML*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<AboutML*>(QApplication::activeModalWidget());
         if (box == nullptr || played) {
             return;
         }
@@ -123,13 +123,13 @@ void ScriptedPlayer::OpenAbout(int opening) {
 }
 
 void ScriptedPlayer::PlayWithAbout(AboutML& box, int opening) {
-    user_.MoveTo(Centre(box.Controls().Get<QGroupBox>("Frame1")) + QPoint(0, 70));
+    user_.MoveTo(Centre(box.Control<QGroupBox>("Frame1")) + QPoint(0, 70));
     for (const char* link : {"Label9", "Label10"}) {
         user_.ClickAt(Centre(box.Label(link)));
     }
     switch (opening % 3) {
         case 0:
-            user_.ClickAt(Centre(box.Controls().Get<QPushButton>("cmdOK")));
+            user_.ClickAt(Centre(box.Control<QPushButton>("cmdOK")));
             break;
         case 1:
             user_.Key(Qt::Key_Return);

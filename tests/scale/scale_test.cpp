@@ -96,7 +96,6 @@ TEST_F(ScaleTest, RunsAtTheRatioItWasStartedForAndSlotsGrabAtThatSize) {
 TEST_F(ScaleTest, EveryDevicePixelOfTheColumnsIsAPixelOfTheDesignedTopmostCard) {
     Start();
     const auto check = [this](const char* state) {
-        QTest::qWait(20);
         const QImage grab = GrabClient();
         // The columns span from slot 0's top-left corner to slot 20's bottom-right one.
         const QPoint end = DesignedPlace(20) + QPoint(kCardWidth, kCardHeight);
@@ -137,7 +136,6 @@ TEST_F(ScaleTest, EveryVisibleCornerIsTableGreenInEveryDevicePixel) {
     for (int answer = 0; answer < 3; ++answer) {
         ColumnButton(Column::Two).click();
     }
-    QTest::qWait(20);
     const QImage grab = GrabClient();
     const auto checkCardCornerPixels = [&](QPoint origin, bool bottomVisible, const char* what,
                                            int n) {

@@ -33,17 +33,16 @@ constexpr int kLabelHeight = 16;
 
 // One block of the sheet, every picture enlarged by scale without smoothing.
 int DrawBlock(QPainter& painter, int top, int scale) {
-    const int cellWidth = kCardPictureWidth * scale + kGap;
-    const int cellHeight = kCardPictureHeight * scale + kLabelHeight + kGap;
+    const int cellWidth = kCardWidth * scale + kGap;
+    const int cellHeight = kCardHeight * scale + kLabelHeight + kGap;
     int y = top;
     for (const auto& row : SheetRows()) {
         int x = kGap;
         for (const CardNumber n : row) {
-            painter.drawText(QRect(x, y, kCardPictureWidth * scale, kLabelHeight),
+            painter.drawText(QRect(x, y, kCardWidth * scale, kLabelHeight),
                              Qt::AlignLeft | Qt::AlignVCenter, QString::number(n));
-            painter.drawImage(
-                QRect(x, y + kLabelHeight, kCardPictureWidth * scale, kCardPictureHeight * scale),
-                CardPicture(n));
+            painter.drawImage(QRect(x, y + kLabelHeight, kCardWidth * scale, kCardHeight * scale),
+                              CardPicture(n));
             x += cellWidth;
         }
         y += cellHeight;
@@ -52,8 +51,7 @@ int DrawBlock(QPainter& painter, int top, int scale) {
 }
 
 int BlockHeight(int scale) {
-    return static_cast<int>(SheetRows().size()) *
-           (kCardPictureHeight * scale + kLabelHeight + kGap);
+    return static_cast<int>(SheetRows().size()) * (kCardHeight * scale + kLabelHeight + kGap);
 }
 
 }  // namespace
@@ -66,7 +64,7 @@ bool WriteCardShots(const QDir& outDir) {
     }
 
     constexpr int enlarged = 3;
-    const int width = kGap + kColumns * (kCardPictureWidth * enlarged + kGap);
+    const int width = kGap + kColumns * (kCardWidth * enlarged + kGap);
     const int height = kGap + BlockHeight(1) + kGap + BlockHeight(enlarged);
     QImage sheet(width, height, QImage::Format_RGB32);
     sheet.fill(QColor(0, 192, 0));  // the table's green

@@ -9,6 +9,7 @@
 #include "engine/trick.h"
 #include "table/form1.h"
 #include "tests/screenshots/screenshot_subjects.h"
+#include "tests/support/column_buttons.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/seeded_sequence.h"
 
@@ -67,19 +68,6 @@ private:
     std::array<CardNumber, 21> shown_{};
 };
 
-Button ButtonFor(Column column) {
-    switch (column) {
-        case Column::One:
-            return Button::Command2;
-        case Column::Two:
-            return Button::Command3;
-        case Column::Three:
-        case Column::None:
-            break;
-    }
-    return Button::Command4;
-}
-
 bool Save(Form1& form1, const QDir& outDir, const char* name) {
     // Let the window paint what the last click changed, as a person would see it.
     QTest::qWait(30);
@@ -103,7 +91,7 @@ bool WriteTableShots(const QDir& outDir) {
     bool ok = Save(form1, outDir, "table-start.png");
     const char* answers[] = {"table-answer1.png", "table-answer2.png", "table-revealed.png"};
     for (const char* shot : answers) {
-        form1.ButtonControl(ButtonFor(table.ColumnOf(remembered))).click();
+        form1.ButtonControl(ButtonOf(table.ColumnOf(remembered)).button).click();
         ok = Save(form1, outDir, shot) && ok;
     }
     form1.ButtonControl(Button::Command1).click();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "table/button_names.h"
+
 namespace quindle {
 namespace {
 

@@ -4,29 +4,9 @@
 
 #include <stdexcept>
 
+#include "tests/support/column_buttons.h"
+
 namespace quindle {
-namespace {
-
-struct ColumnButton {
-    Button button;
-    void (Trick::*click)();
-};
-
-ColumnButton ButtonOf(Column column) {
-    switch (column) {
-        case Column::One:
-            return {Button::Command2, &Trick::Command2_Click};
-        case Column::Two:
-            return {Button::Command3, &Trick::Command3_Click};
-        case Column::Three:
-            return {Button::Command4, &Trick::Command4_Click};
-        case Column::None:
-            break;
-    }
-    throw std::logic_error("no column to answer");
-}
-
-}  // namespace
 
 void SimulatedUser::Remember(std::int16_t slot) {
     card_ = view_.Slot(slot);

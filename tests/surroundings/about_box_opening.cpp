@@ -18,7 +18,7 @@ void WithAboutBox(Form1& window, const std::function<bool(const AboutML&)>& read
     QTimer poll;
     const QDeadlineTimer giveUp(10000);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = dynamic_cast<AboutML*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<AboutML*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible() || !ready(*box)) {
             if (giveUp.hasExpired()) {
                 poll.stop();

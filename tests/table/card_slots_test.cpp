@@ -3,6 +3,7 @@
 #include <QTest>
 #include <array>
 
+#include "platform/drag_outline.h"
 #include "table/card_images.h"
 #include "table/round_corners.h"
 #include "tests/support/card_corners.h"
@@ -90,7 +91,6 @@ TEST_F(CardSlotsTest, EveryCardOnScreenHasTableGreenCorners) {
     for (int answer = 0; answer < 3; ++answer) {
         ColumnButton(Column::Three).click();
     }
-    QTest::qWait(20);
     const QImage client = GrabClient();
     // Row 7's cards show all four corners; the others their top two.
     for (int slot = 0; slot < 21; ++slot) {
@@ -118,7 +118,6 @@ TEST_F(CardSlotsTest, DealLeavesTheRevealBoxBareTable) {
         ColumnButton(Column::One).click();
     }
     ButtonOf(Button::Command1).click();
-    QTest::qWait(20);
     const QImage after = GrabClient().copy(QRect(reveal, QSize(73, 97)));
     EXPECT_EQ(after, before);
     for (int y = 0; y < after.height(); ++y) {
@@ -128,14 +127,12 @@ TEST_F(CardSlotsTest, DealLeavesTheRevealBoxBareTable) {
     }
 }
 
-TEST(RoundCorners, PaintsExactlyTheTwelveCornersAndLeavesTheScaleInTwips) {
+TEST(RoundCorners, PaintsExactlyTheTwelveCorners) {
     PictureBox box(PictureBox::Settings{.autoSize = true}, nullptr);
     QImage white(71, 96, QImage::Format_RGB32);
     white.fill(Qt::white);
     box.SetPicture(white);
-    box.SetScaleMode(ScaleMode::Pixels);
     RoundCorners(box);
-    EXPECT_EQ(box.GetScaleMode(), ScaleMode::Twips);
     int green = 0;
     for (int y = 0; y < 96; ++y) {
         for (int x = 0; x < 71; ++x) {
@@ -156,7 +153,6 @@ TEST(RoundCorners, LeavesABoxSharingAPictureWhoseCornersAreGreenAlready) {
     box.SetPicture(rounded);
     RoundCorners(box);
     EXPECT_EQ(box.Image().cacheKey(), rounded.cacheKey()) << "no copy of its own";
-    box.SetScaleMode(ScaleMode::Pixels);
     box.PSet(35, 48, Qt::white);
     EXPECT_NE(box.Image().cacheKey(), rounded.cacheKey()) << "a changed pixel makes the copy";
     EXPECT_EQ(box.Image().pixelColor(35, 48), QColor(Qt::white));
@@ -169,11 +165,11 @@ TEST_F(CardSlotsTest, DraggingACardShowsAnOutlineAndMovesNothing) {
     const QPoint place = slot.pos();
     QTest::mousePress(&slot, Qt::LeftButton, {}, QPoint(30, 30));
     QTest::mouseMove(&slot, QPoint(90, 70));
-    QWidget* outline = nullptr;
-    for (QWidget* child : Window().Client().findChildren<QWidget*>()) {
-        if (child->isVisible() && child->size() == slot.size() &&
-            child->pos() == place + QPoint(60, 40)) {
-            outline = child;
+    DragOutline* outline = nullptr;
+    for (DragOutline* shown : Window().Client().findChildren<DragOutline*>()) {
+        if (shown->isVisible() && shown->size() == slot.size() &&
+            shown->pos() == place + QPoint(60, 40)) {
+            outline = shown;
         }
     }
     ASSERT_NE(outline, nullptr) << "no outline of the card's size followed the mouse";

@@ -28,7 +28,7 @@ class Form1DesignTest : public testing::TestWithParam<Placement> {};
 TEST_P(Form1DesignTest, ControlSitsAtItsDesignedPlace) {
     Form1 form1;
     const Placement& expected = GetParam();
-    const QWidget& control = form1.Controls().Get<QWidget>(expected.name);
+    const QWidget& control = form1.Control<QWidget>(expected.name);
     EXPECT_EQ(control.geometry(), expected.pixels) << expected.name;
 }
 

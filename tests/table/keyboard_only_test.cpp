@@ -112,7 +112,7 @@ TEST_F(KeyboardOnlyTest, HelpAboutOpensFromTheMenusAndEnterClosesTheBox) {
     QTimer poll;
     const QDeadlineTimer giveUp(10000);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = dynamic_cast<AboutML*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<AboutML*>(QApplication::activeModalWidget());
         // Under load a Return can come before the box is ready for it: press until it closes.
         if (box != nullptr && box->isVisible() && QTest::qWaitForWindowActive(box)) {
             opened = true;

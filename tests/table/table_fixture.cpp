@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "table/card_images.h"
+#include "tests/support/column_buttons.h"
 #include "tests/support/seeded_sequence.h"
 
 namespace quindle {
@@ -44,18 +45,7 @@ void TableTest::Start(std::uint32_t seed) {
 }
 
 QPushButton& TableTest::ColumnButton(Column column) {
-    switch (column) {
-        case Column::One:
-            return ButtonOf(Button::Command2);
-        case Column::Two:
-            return ButtonOf(Button::Command3);
-        case Column::Three:
-            return ButtonOf(Button::Command4);
-        case Column::None:
-            break;
-    }
-    ADD_FAILURE() << "no button for column None";
-    return ButtonOf(Button::Command2);
+    return ButtonOf(quindle::ButtonOf(column).button);
 }
 
 std::optional<CardNumber> TableTest::CardShownBy(const PictureBox& box) {

@@ -40,7 +40,8 @@ protected:
     // The column (1..3) in which the table shows the card.
     Column ColumnShowing(CardNumber card) const;
 
-    // What the window shows on screen, at its device-pixel ratio.
+    // What the window shows on screen, at its device-pixel ratio: painted at the call, so it
+    // holds every change made before it without waiting for the event loop.
     QImage GrabClient() const;
 
 private:

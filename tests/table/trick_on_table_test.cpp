@@ -110,8 +110,8 @@ TEST_F(TrickOnTableTest, TheUndisguisedRedealIsNeverPainted) {
     // in between, so nothing paints before the handler returns.
     ColumnButton(Column::One).click();
     EXPECT_EQ(counter.paints, 0);
-    QTest::qWait(50);
-    EXPECT_GT(counter.paints, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&counter] { return counter.paints > 0; }))
+        << "the table was never painted after the answer";
 }
 
 }  // namespace

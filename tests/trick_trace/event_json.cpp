@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "table/button_names.h"
+
 namespace quindle {
 namespace {
 

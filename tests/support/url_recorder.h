@@ -8,8 +8,8 @@
 
 namespace quindle {
 
-// While it lives, the desktop hands every web and mail URL to this object instead of starting
-// a browser or a mail program.
+// While it lives, QDesktopServices hands every web, mail and file URL to this object instead of
+// a browser or mail program, so a test sees exactly what the program opened and nothing starts.
 class UrlRecorder : public QObject {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ public:
 
 public Q_SLOTS:
     // Called by QDesktopServices::openUrl, by this name.
-    void open(const QUrl& url) { urls_.append(url); }
+    void Open(const QUrl& url) { urls_.append(url); }
 
 private:
     QList<QUrl> urls_;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Quindle developers
-#include "platform/colour.h"
+#include "platform/design_colour.h"
 
 namespace quindle {
 
-QColor Colour::Resolve(const QPalette& palette) const {
+QColor DesignColour::Resolve(const QPalette& palette) const {
     if (!isSystem_) {
         return QColor(red_, green_, blue_);
     }

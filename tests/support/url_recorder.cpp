@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Quindle developers
-#include "tests/about/url_interceptor.h"
+#include "tests/support/url_recorder.h"
 
 #include <QDesktopServices>
 #include <QStringList>
@@ -14,13 +14,13 @@ const QStringList kSchemes{QStringLiteral("https"), QStringLiteral("http"),
 
 }  // namespace
 
-UrlInterceptor::UrlInterceptor() {
+UrlRecorder::UrlRecorder() {
     for (const QString& scheme : kSchemes) {
-        QDesktopServices::setUrlHandler(scheme, this, "open");
+        QDesktopServices::setUrlHandler(scheme, this, "Open");
     }
 }
 
-UrlInterceptor::~UrlInterceptor() {
+UrlRecorder::~UrlRecorder() {
     // The handlers are global to the application: leave none behind for the next test.
     for (const QString& scheme : kSchemes) {
         QDesktopServices::unsetUrlHandler(scheme);

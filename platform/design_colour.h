@@ -10,21 +10,21 @@ namespace quindle {
 
 // A colour of a window design: a fixed RGB triple or one of the system's named colours, which
 // the platform's palette resolves.
-class Colour {
+class DesignColour {
 public:
     enum class System { WindowText, ButtonFace, ButtonText };
 
-    static constexpr Colour Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-        return Colour(red, green, blue);
+    static constexpr DesignColour Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+        return DesignColour(red, green, blue);
     }
-    static constexpr Colour Named(System system) { return Colour(system); }
+    static constexpr DesignColour Named(System system) { return DesignColour(system); }
 
     QColor Resolve(const QPalette& palette) const;
 
 private:
-    constexpr Colour(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+    constexpr DesignColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
         : red_(red), green_(green), blue_(blue) {}
-    constexpr explicit Colour(System system) : system_(system), isSystem_(true) {}
+    constexpr explicit DesignColour(System system) : system_(system), isSystem_(true) {}
 
     std::uint8_t red_ = 0;
     std::uint8_t green_ = 0;
