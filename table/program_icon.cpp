@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/fatal_check.h"
+#include "base/fatal_check.h"
 
 namespace quindle {
 
