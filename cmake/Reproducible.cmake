@@ -4,8 +4,8 @@
 # Two builds of one commit give the same bytes, wherever the source and the build folder lie.
 #
 # The time that every stamp of the build takes (the built-in fonts, the resources, the package)
-# is SOURCE_DATE_EPOCH (https://reproducible-builds.org/specs/source-date-epoch/): the one in
-# the environment when set, otherwise the time of the last commit, otherwise, outside a git
+# is SOURCE_DATE_EPOCH, the variable that reproducible-build tools agree on: the one in the
+# environment when set, otherwise the time of the last commit, otherwise, outside a git
 # checkout, the release date of ProductInfo.cmake.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(_quindle_epoch "$ENV{SOURCE_DATE_EPOCH}")
