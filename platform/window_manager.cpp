@@ -5,20 +5,18 @@
 #include <QEvent>
 
 #ifdef QUINDLE_X11
-#include <xcb/xcb.h>
-
-#include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "platform/x11_window_properties.h"
 #endif
 
 namespace quindle {
@@ -32,41 +30,14 @@ void StayUnmaximised(QWidget& window, const QEvent& event) {
 #ifdef QUINDLE_X11
 namespace {
 
+using x11::Atom;
+using x11::Connection;
+using x11::Property32;
+using x11::ReplyPointer;
+
 // The window manager answers a request for the frame within a few milliseconds; one that has
 // not answered after this is taken not to know the frame.
 constexpr auto kFrameAnswerTime = std::chrono::milliseconds(300);
-
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_connection_t* Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 == nullptr ? nullptr : x11->connection();
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
-    const ReplyPointer<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
-            nullptr),
-        &std::free);
-    return reply == nullptr ? xcb_atom_t{XCB_ATOM_NONE} : reply->atom;
-}
-
-// The 32-bit values of a property; nothing when the window does not carry it.
-std::optional<std::vector<uint32_t>> Property32(xcb_connection_t* connection, xcb_window_t window,
-                                                xcb_atom_t property, xcb_atom_t type) {
-    const ReplyPointer<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr),
-        &std::free);
-    if (reply == nullptr || reply->type != type || reply->format != 32) {
-        return std::nullopt;
-    }
-    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    return std::vector<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
-}
 
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
     const ReplyPointer<xcb_query_tree_reply_t> reply(
