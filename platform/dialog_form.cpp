@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "base/fatal_check.h"
-#include "platform/frame_placement.h"
 #include "platform/twips.h"
 #include "platform/window_manager.h"
 
@@ -80,13 +79,8 @@ void DialogForm::PlaceOverOwner() {
     if (screen == nullptr) {
         return;
     }
-    // QDialog would centre the dialog without its frame on the owner's; the window manager's
-    // frames are known before the dialog is shown, so it appears in its place at once.
-    const QMargins frame = FrameMargins(*this);
-    const QRect ownerFrame = owner.geometry().marginsAdded(FrameMargins(owner));
-    const QPoint frameTopLeft =
-        CentredFrameTopLeft(size().grownBy(frame), ownerFrame, screen->availableGeometry());
-    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+    // QDialog would centre the dialog without its frame on the owner's frame.
+    PlaceFrameCentred(*this, owner.frameGeometry(), screen->availableGeometry());
 }
 
 void DialogForm::Unload() {

@@ -7,7 +7,6 @@
 #include <QLayout>
 #include <QScreen>
 
-#include "platform/frame_placement.h"
 #include "platform/twips.h"
 #include "platform/window_manager.h"
 
@@ -40,13 +39,8 @@ void FormWindow::ShowCentred() {
     ensurePolished();
     adjustSize();
     if (const QScreen* screen = this->screen()) {
-        // The window manager's frame is known before the window is shown, so the window
-        // appears in its place at once.
-        const QMargins frame = FrameMargins(*this);
         const QRect available = screen->availableGeometry();
-        const QPoint frameTopLeft =
-            CentredFrameTopLeft(size().grownBy(frame), available, available);
-        setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+        PlaceFrameCentred(*this, available, available);
     }
     // Nothing has the focus at first: Enter then answers with the default button.
     client_->setFocus(Qt::OtherFocusReason);

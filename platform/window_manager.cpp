@@ -4,6 +4,8 @@
 
 #include <QEvent>
 
+#include "platform/frame_placement.h"
+
 #ifdef QUINDLE_X11
 #include <QWindow>
 #include <algorithm>
@@ -20,6 +22,13 @@
 #endif
 
 namespace quindle {
+
+void PlaceFrameCentred(QWidget& window, const QRect& target, const QRect& available) {
+    const QMargins frame = FrameMargins(window);
+    const QPoint frameTopLeft =
+        CentredFrameTopLeft(window.size().grownBy(frame), target, available);
+    window.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size()));
+}
 
 void StayUnmaximised(QWidget& window, const QEvent& event) {
     if (event.type() == QEvent::WindowStateChange && window.isMaximized()) {

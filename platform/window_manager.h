@@ -17,6 +17,11 @@ namespace quindle {
 // Precondition: window is a top-level widget.
 QMargins FrameMargins(QWidget& window);
 
+// Places window, before it is shown, so that its frame, as the window manager is going to put
+// it, is centred on target and lies inside available (see CentredFrameTopLeft): it appears in
+// its place from its first frame on.
+void PlaceFrameCentred(QWidget& window, const QRect& target, const QRect& available);
+
 // Call from window's changeEvent: a fixed-size window that the window system maximises all the
 // same (Qt's own title bar on Wayland offers it to every window) goes back to its normal state,
 // so that the title bar goes on showing a maximise and not a restore.
