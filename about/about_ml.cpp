@@ -14,6 +14,9 @@
 namespace quindle {
 namespace {
 
+// The lines at the top of the frame: the title, the version and the copyright.
+constexpr const char* kHeadings[] = {"Label8", "Label3", "Label1"};
+
 // The row captions were laid out for a narrower face than the built-in one; "Website:" comes
 // out two pixels wider than its label. Closing the letters up by a fraction of a pixel keeps
 // the whole text inside without changing the label.
@@ -64,12 +67,12 @@ void AboutML::DescribeToScreenReaders() {
     // The lines at the top head the frame; with every label tied to what it names, a screen
     // reader opening the box reads the box's description, which holds all of its text.
     auto& frame = Control<QGroupBox>("Frame1");
-    for (const char* heading : {"Label8", "Label3", "Label1"}) {
+    for (const char* heading : kHeadings) {
         SetLabelFor(Label(heading), {&frame});
     }
     DescribeBy(*this, [this] {
         QStringList lines;
-        for (const char* line : {"Label8", "Label3", "Label1"}) {
+        for (const char* line : kHeadings) {
             lines.append(Label(line).text().trimmed());
         }
         lines.append(Label("Label2").text() + QLatin1Char(' ') + label9_.text());

@@ -63,14 +63,13 @@ bool IsPageUrl(const QString& text) {
 }
 
 // The rule that the text breaks in the label's place, if any.
-std::optional<std::string> MisfitIn(CaptionLabel& label, const QString& text) {
+std::optional<std::string> MisfitIn(const CaptionLabel& label, const QString& text) {
     const QFontMetrics metrics(label.font());
     for (const char32_t character : text.toUcs4()) {
         if (!metrics.inFontUcs4(character)) {
             return "must hold only characters that the built-in font has";
         }
     }
-    label.SetCaption(text);
     const int width =
         std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
     if (width > label.width() || metrics.height() > label.height()) {

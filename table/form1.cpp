@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 
+#include "engine/column.h"
 #include "platform/accessible_traits.h"
 #include "platform/notice.h"
 #include "platform/program_end.h"
@@ -64,8 +65,8 @@ void Form1::DescribeToScreenReaders() {
 
 QString Form1::CardsInColumn(int column) const {
     QStringList names;
-    for (int row = 0; row < 7; ++row) {
-        const int slot = column * 7 + row;
+    for (int row = 0; row < kCardsPerColumn; ++row) {
+        const int slot = column * kCardsPerColumn + row;
         if (picture1_.Exists(slot)) {
             names.append(picture1_[slot].accessibleName());
         }
