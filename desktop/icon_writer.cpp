@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Quindle developers
 //
-// quindle-icon-writer png DIR SVG SIZE...   writes DIR/SIZE.png for each size
+// quindle-icon-writer png DIR SVG SIZE...   writes DIR/SIZE.png for each size, and beside it
+//     DIR/SIZE.argb32p: the same picture as raw premultiplied ARGB32 rows in this machine's
+//     byte order, which the main window's icon uses in place
 // quindle-icon-writer ico FILE SVG SIZE...  writes one Windows icon file holding every size
-// quindle-icon-writer pixels DIR SVG SIZE... writes DIR/SIZE.argb32p for each size: the same
-//     picture as SIZE.png, as raw premultiplied ARGB32 rows in this machine's byte order
 //
 // The program icon for the desktop's icon theme and for the Windows program file, made at
 // build time from the cards library's 16 x 16 picture and the scalable drawing SVG.
@@ -25,8 +25,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: quindle-icon-writer png DIR SVG SIZE...\n"
-                 "       quindle-icon-writer ico FILE SVG SIZE...\n"
-                 "       quindle-icon-writer pixels DIR SVG SIZE...\n");
+                 "       quindle-icon-writer ico FILE SVG SIZE...\n");
     return 2;
 }
 
@@ -44,10 +43,8 @@ bool WritePngs(const QString& dir, const std::vector<QImage>& images) {
 
 // The window icon's copy of the pictures: the program hands them to the window system as they
 // lie in its resources, where decoding the PNG files cost more than building the whole window.
+// Precondition: dir exists (WritePngs made it).
 bool WritePixels(const QString& dir, const std::vector<QImage>& images) {
-    if (!QDir().mkpath(dir)) {
-        return false;
-    }
     for (const QImage& image : images) {
         const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QFile file(QDir(dir).filePath(QString::number(image.width()) + ".argb32p"));
@@ -91,11 +88,9 @@ int main(int argc, char** argv) {
     }
     bool written = false;
     if (kind == QLatin1String("png")) {
-        written = WritePngs(target, images);
+        written = WritePngs(target, images) && WritePixels(target, images);
     } else if (kind == QLatin1String("ico")) {
         written = WriteIco(target, images);
-    } else if (kind == QLatin1String("pixels")) {
-        written = WritePixels(target, images);
     } else {
         return Usage();
     }
