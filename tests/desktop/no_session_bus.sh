@@ -9,23 +9,20 @@
 # the home; and that the About box's links still go to the desktop's opener, xdg-open, which
 # sees the environment as the program was given it.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/private_display.sh"
 program=$1 page_url=$2 email=$3
 scratch=$(mktemp -d)
-xvfb_pid= program_pid=
+program_pid=
 cleanup() {
     [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    stop_private_display
     wait 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-# The server writes the display number it picked, once it is ready.
-mkfifo "$scratch/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" 2>/dev/null &
-xvfb_pid=$!
-read -r -t 30 number <"$scratch/display" || { echo "Xvfb reported no display"; exit 1; }
-export DISPLAY=":$number"
+mkdir "$scratch/xvfb"
+start_private_display "$scratch/xvfb" 1024x768
 
 home="$scratch/home"
 mkdir -m 700 "$home" "$scratch/runtime" "$scratch/bin"

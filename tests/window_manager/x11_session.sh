@@ -7,6 +7,7 @@
 # (openbox, or xfwm4 with its compositor on, which reads its settings over a D-Bus session bus of
 # its own), runs COMMAND on it and stops them all again. A missing tool is a failure.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/private_display.sh"
 wm=$1 size=$2
 shift 2
 
@@ -48,21 +49,13 @@ stop() {
             sleep 0.02
         done
     done
+    stop_private_display
     rm -rf "$scratch"
 }
 trap stop EXIT
 
-exec {display_fd}>"$scratch/display"
-Xvfb -displayfd "$display_fd" -screen 0 "${size}x24" -nolisten tcp -noreset \
-    >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-exec {display_fd}>&-
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.05
-done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$scratch/display")"
+mkdir "$scratch/xvfb"
+start_private_display "$scratch/xvfb" "$size"
 export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -83,7 +76,8 @@ if [ "$wm" = xfwm4 ]; then
     own_bus=1
 fi
 "${wm_command[@]}" >"$scratch/wm.log" 2>&1 &
-# The window manager comes first in the list, so it is stopped before its bus and the X server.
+# The window manager comes first in the list, so it is stopped before its bus; the X server goes
+# last.
 pids=("$!" "${pids[@]}")
 # It is ready once it names its check window on the root window and that window names it.
 for _ in $(seq 200); do

@@ -1,16 +1,18 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 The Quindle developers
 #
-# Sourced by the start-up benchmarks. start_private_display WORK starts an Xvfb of 1280 x 1024 on
-# the first free display number, with no window manager and no other client, and exports DISPLAY
-# and what makes Qt use it; WORK is a fresh folder for its log and the runtime folder.
-# stop_private_display ends it again.
+# Sourced by the benchmarks and by the tests that need an X server of their own.
+# start_private_display WORK [WIDTHxHEIGHT] starts an Xvfb of that size (1280x1024 unless given)
+# on a display number that the server picks itself, so that several can run at once, and
+# exports DISPLAY and what makes Qt use it; WORK is a fresh folder for the server's log and the
+# runtime folder. stop_private_display ends it again.
 
 xvfb_pid=""
 
 start_private_display() {
-    local work="$1"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    local work="$1" size="${2:-1280x1024}"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
+        2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 200); do
         [ -s "$work/display" ] && break
