@@ -3,6 +3,8 @@
 #include "platform/x11_window_properties.h"
 
 #include <QGuiApplication>
+#include <map>
+#include <string>
 
 namespace quindle::x11 {
 
@@ -12,13 +14,22 @@ xcb_connection_t* Connection() {
 }
 
 xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
+    // An atom stays the same for as long as the server runs, and every lookup is a round trip.
+    static std::map<std::string, xcb_atom_t, std::less<>> known;
+    if (const auto found = known.find(name); found != known.end()) {
+        return found->second;
+    }
     const ReplyPointer<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(
             connection,
             xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
             nullptr),
         &std::free);
-    return reply == nullptr ? xcb_atom_t{XCB_ATOM_NONE} : reply->atom;
+    if (reply == nullptr) {
+        return XCB_ATOM_NONE;
+    }
+    known.emplace(name, reply->atom);
+    return reply->atom;
 }
 
 std::optional<std::vector<uint32_t>> Property32(xcb_connection_t* connection, xcb_window_t window,
