@@ -11,7 +11,7 @@ namespace quindle {
 
 QIcon AboutIcon() {
     const ArtImage& art = AboutIconArt();
-    return QIcon(QPixmap::fromImage(PaletteImage(art.width, art.height, art.pixels, kPalette)));
+    return QIcon(QPixmap::fromImage(PaletteImage(art.width, art.height, art.runs, kPalette)));
 }
 
 }  // namespace quindle

@@ -25,7 +25,7 @@ BENCHMARK(BM_CardPictureFirstUse)->Iterations(kCardPictureCount)->Repetitions(1)
 void BM_MakeCardPicture(benchmark::State& state) {
     const ArtImage& art = CardArt(30);
     for (auto _ : state) {
-        QImage picture = PaletteImage(art.width, art.height, art.pixels, kPalette);
+        QImage picture = PaletteImage(art.width, art.height, art.runs, kPalette);
         benchmark::DoNotOptimize(picture.constBits());
     }
 }

@@ -4,18 +4,23 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "cards/card_set.h"
 #include "cards/palette.h"
 
 namespace quindle {
 
-// A picture as palette indices into kPalette, row by row from the top, each row from the left.
+// A picture of palette indices into kPalette, stored as runs of equal indices
+// (base/run_length.h).
 struct ArtImage {
     int width;
     int height;
-    std::span<const std::uint8_t> pixels;
+    std::span<const std::uint8_t> runs;
 };
+
+// The picture's palette indices, row by row from the top, each row from the left.
+std::vector<std::uint8_t> ArtPixels(const ArtImage& art);
 
 // The art is drawn at build time and compiled in, so none of these costs anything at run time.
 

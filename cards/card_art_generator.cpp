@@ -2,11 +2,15 @@
 // Copyright (c) 2026 The Quindle developers
 //
 // quindle-card-art OUTPUT: draws every card picture and both window icons and writes them as
-// a C++ source of palette-indexed pixels that implements cards/card_art.h.
+// a C++ source of runs of palette indices that implements cards/card_art.h.
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "base/run_length.h"
 #include "cards/card_pictures.h"
 #include "cards/pixel_canvas.h"
 #include "cards/window_icons.h"
@@ -14,17 +18,20 @@
 namespace quindle {
 namespace {
 
-// One picture as a constant array and the ArtImage that refers to it.
+// One picture as a constant array of its runs and the ArtImage that refers to it.
 void WriteArt(std::ofstream& out, const std::string& name, const PixelCanvas& canvas) {
-    out << "constexpr std::uint8_t " << name << "Pixels[] = {\n";
-    for (int y = 0; y < canvas.Height(); ++y) {
-        for (int x = 0; x < canvas.Width(); ++x) {
-            out << static_cast<int>(canvas.At(x, y)) << ',';
-        }
-        out << '\n';
+    std::vector<std::uint8_t> indices;
+    for (const Colour colour : canvas.Pixels()) {
+        indices.push_back(static_cast<std::uint8_t>(colour));
     }
-    out << "};\nconstexpr ArtImage " << name << "{" << canvas.Width() << ", " << canvas.Height()
-        << ", " << name << "Pixels};\n\n";
+    const std::vector<std::uint8_t> runs = run_length::Encode(
+        std::span<const std::uint8_t>(indices), static_cast<std::size_t>(canvas.Width()));
+    out << "constexpr std::uint8_t " << name << "Runs[] = {";
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        out << (i % 32 == 0 ? "\n" : "") << static_cast<int>(runs[i]) << ',';
+    }
+    out << "\n};\nconstexpr ArtImage " << name << "{" << canvas.Width() << ", " << canvas.Height()
+        << ", " << name << "Runs};\n\n";
 }
 
 std::string CardName(int n) {

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "base/fatal_check.h"
 #include "cards/card_art.h"
@@ -20,10 +22,11 @@ constexpr int kFirstDrawnSize = 48;
 QImage PixelPicture(int size) {
     const ArtImage& art = ProgramIconArt();
     FatalCheck(size >= art.width && art.width == art.height);
+    const std::vector<std::uint8_t> pixels = ArtPixels(art);
     QImage image(art.width, art.height, QImage::Format_ARGB32);
     for (int y = 0; y < art.height; ++y) {
         for (int x = 0; x < art.width; ++x) {
-            image.setPixel(x, y, kPalette[art.pixels[static_cast<std::size_t>(y * art.width + x)]]);
+            image.setPixel(x, y, kPalette[pixels[static_cast<std::size_t>(y * art.width + x)]]);
         }
     }
     return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -7,34 +7,31 @@
 #include <cstddef>
 
 #include "base/fatal_check.h"
+#include "base/run_length.h"
 
 namespace quindle {
 
-QImage PaletteImage(int width, int height, std::span<const std::uint8_t> pixels,
+QImage PaletteImage(int width, int height, std::span<const std::uint8_t> runs,
                     std::span<const QRgb> palette) {
     FatalCheck(width > 0 && height > 0);
-    const auto rowLength = static_cast<std::size_t>(width);
-    FatalCheck(pixels.size() == rowLength * static_cast<std::size_t>(height));
-    // Every colour an index can name, premultiplied once instead of once a pixel. Indices past
+    // Every colour an index can name, premultiplied once instead of once a run. Indices past
     // the palette read a zero here and end the program below.
     std::array<QRgb, 256> colours{};
     std::transform(palette.begin(), palette.begin() + std::min<std::size_t>(palette.size(), 256),
                    colours.begin(), [](QRgb colour) { return qPremultiply(colour); });
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    // Rows of a QImage are padded, so each is addressed on its own.
+    uchar* const rows = image.bits();
+    const qsizetype rowBytes = image.bytesPerLine();
     std::uint8_t highestIndex = 0;
     // The alpha of this is 255 only when every pixel's is.
     QRgb allPixels = 0xFFFFFFFF;
-    for (int y = 0; y < height; ++y) {
-        // Rows of a QImage are padded, so each is addressed on its own.
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const auto source = pixels.subspan(static_cast<std::size_t>(y) * rowLength, rowLength);
-        for (std::size_t x = 0; x < rowLength; ++x) {
-            const std::uint8_t index = source[x];
+    FatalCheck(run_length::Decode<std::uint8_t>(
+        runs, width, height, [&](int y, int x, int length, std::uint8_t index) {
             highestIndex = std::max(highestIndex, index);
-            row[x] = colours[index];
-            allPixels &= row[x];
-        }
-    }
+            allPixels &= colours[index];
+            std::fill_n(reinterpret_cast<QRgb*>(rows + y * rowBytes) + x, length, colours[index]);
+        }));
     FatalCheck(highestIndex < palette.size());
     if (qAlpha(allPixels) == 255) {
         // Opaque premultiplied pixels are already RGB32 pixels.

@@ -25,7 +25,7 @@ const QImage& CachedPicture(CardNumber n) {
     QImage& picture = pictures[static_cast<std::size_t>(n - 1)];
     if (picture.isNull()) {
         const ArtImage& art = CardArt(n);
-        picture = PaletteImage(art.width, art.height, art.pixels, kPalette);
+        picture = PaletteImage(art.width, art.height, art.runs, kPalette);
         if constexpr (corners == Corners::Rounded) {
             RoundCorners(picture);
         }

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPoint>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ TEST_P(PixelIconFileTest, ShowsTheDesignedPictureWithoutSmoothing) {
     ASSERT_FALSE(icon.isNull()) << "no " << size << ".png";
     ASSERT_EQ(icon.size(), QSize(size, size));
     const ArtImage& art = ProgramIconArt();
+    const std::vector<std::uint8_t> artPixels = ArtPixels(art);
     for (int x = 0; x < 6; ++x) {
         EXPECT_EQ(x * 16 / size, artColumns[static_cast<std::size_t>(x)]) << "column " << x;
     }
@@ -51,7 +53,7 @@ TEST_P(PixelIconFileTest, ShowsTheDesignedPictureWithoutSmoothing) {
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const auto index = static_cast<std::size_t>(y * 16 / size * art.width + x * 16 / size);
-            const QColor designed = QColor::fromRgba(kPalette[art.pixels[index]]);
+            const QColor designed = QColor::fromRgba(kPalette[artPixels[index]]);
             if (icon.pixelColor(x, y) != designed && ++wrong <= 3) {
                 ADD_FAILURE() << size << " x " << size << ": pixel " << x << "," << y << " is "
                               << Name(icon.pixelColor(x, y)) << ", the picture's pixel is "
