@@ -2,8 +2,10 @@
 // Copyright (c) 2026 The Quindle developers
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -63,8 +65,12 @@ bool Decode(std::span<const std::uint8_t> code, int width, int height, Fill&& fi
                 return false;
             }
             Pixel pixel = 0;
-            for (std::size_t byte = 0; byte < sizeof(Pixel); ++byte) {
-                pixel |= static_cast<Pixel>(Pixel{code[at + 1 + byte]} << (8 * byte));
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(&pixel, &code[at + 1], sizeof(Pixel));
+            } else {
+                for (std::size_t byte = 0; byte < sizeof(Pixel); ++byte) {
+                    pixel |= static_cast<Pixel>(Pixel{code[at + 1 + byte]} << (8 * byte));
+                }
             }
             fill(y, x, length, pixel);
             x += length;

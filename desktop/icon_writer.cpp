@@ -2,8 +2,8 @@
 // Copyright (c) 2026 The Quindle developers
 //
 // quindle-icon-writer png DIR SVG SIZE...   writes DIR/SIZE.png for each size, and beside it
-//     DIR/SIZE.argb32p: the same picture as raw premultiplied ARGB32 rows in this machine's
-//     byte order, which the main window's icon uses in place
+//     DIR/SIZE.runs: the same picture as runs of premultiplied ARGB32 pixels
+//     (base/run_length.h), which the main window's icon is made from
 // quindle-icon-writer ico FILE SVG SIZE...  writes one Windows icon file holding every size
 //
 // The program icon for the desktop's icon theme and for the Windows program file, made at
@@ -13,10 +13,14 @@
 #include <QImage>
 #include <QString>
 #include <QSvgRenderer>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
+#include "base/run_length.h"
 #include "desktop/ico_file.h"
 #include "desktop/program_icon_image.h"
 
@@ -41,16 +45,22 @@ bool WritePngs(const QString& dir, const std::vector<QImage>& images) {
     return true;
 }
 
-// The window icon's copy of the pictures: the program hands them to the window system as they
-// lie in its resources, where decoding the PNG files cost more than building the whole window.
-// Precondition: dir exists (WritePngs made it).
-bool WritePixels(const QString& dir, const std::vector<QImage>& images) {
+// The window icon's copy of the pictures, as runs of pixels ready for the window system:
+// decoding the PNG files cost more than building the whole window, and raw pixels are five
+// times the size of their runs. Precondition: dir exists (WritePngs made it).
+bool WriteRuns(const QString& dir, const std::vector<QImage>& images) {
     for (const QImage& image : images) {
         const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QFile file(QDir(dir).filePath(QString::number(image.width()) + ".argb32p"));
-        const auto bytes = static_cast<qint64>(pixels.sizeInBytes());
+        // Rows of a QImage are whole words, so 32-bit pixels leave no padding between them.
+        const std::span<const QRgb> rows(
+            reinterpret_cast<const QRgb*>(pixels.constBits()),
+            static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(pixels.height()));
+        const std::vector<std::uint8_t> runs =
+            quindle::run_length::Encode(rows, static_cast<std::size_t>(pixels.width()));
+        QFile file(QDir(dir).filePath(QString::number(image.width()) + ".runs"));
+        const auto bytes = static_cast<qint64>(runs.size());
         if (!file.open(QIODevice::WriteOnly) ||
-            file.write(reinterpret_cast<const char*>(pixels.constBits()), bytes) != bytes ||
+            file.write(reinterpret_cast<const char*>(runs.data()), bytes) != bytes ||
             !file.flush()) {
             return false;
         }
@@ -88,7 +98,7 @@ int main(int argc, char** argv) {
     }
     bool written = false;
     if (kind == QLatin1String("png")) {
-        written = WritePngs(target, images) && WritePixels(target, images);
+        written = WritePngs(target, images) && WriteRuns(target, images);
     } else if (kind == QLatin1String("ico")) {
         written = WriteIco(target, images);
     } else {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <algorithm>
 
@@ -64,6 +65,38 @@ TEST(ProgramIcon, HoldsEveryPictureThatTheIconThemeInstalls) {
                   installed.convertToFormat(QImage::Format_ARGB32))
             << size.width() << " x " << size.height();
     }
+}
+
+struct Request {
+    QSize size;
+    QSize given;
+};
+
+class ProgramIconRequestTest : public testing::TestWithParam<Request> {};
+
+// Between the pictures' sizes the next larger one is shrunk; past the largest, that one is given
+// as it is, as Qt's own icons do.
+TEST_P(ProgramIconRequestTest, GivesTheNextLargerPictureShrunkToFit) {
+    const QIcon icon = ProgramIcon();
+    const auto& [size, given] = GetParam();
+    EXPECT_EQ(icon.actualSize(size), given);
+    EXPECT_EQ(icon.pixmap(size).size(), given);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ProgramIconRequestTest,
+                         testing::Values(Request{{20, 20}, {20, 20}}, Request{{40, 20}, {20, 20}},
+                                         Request{{300, 300}, {256, 256}}, Request{{8, 8}, {8, 8}}));
+
+TEST(ProgramIcon, PaintsThePictureOfTheRectanglesSizeIntoIt) {
+    QImage canvas(40, 40, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    ProgramIcon().paint(&painter, QRect(4, 4, 32, 32));
+    painter.end();
+    const QImage installed(QDir(QStringLiteral(QUINDLE_ICON_DIR)).filePath("32.png"));
+    EXPECT_EQ(canvas.copy(4, 4, 32, 32).convertToFormat(QImage::Format_ARGB32),
+              installed.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(qAlpha(canvas.pixel(2, 2)), 0);
 }
 
 TEST(AboutIcon, IsSixteenPixelsSquareWithTransparentTopAndBottomRows) {
