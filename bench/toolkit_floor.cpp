@@ -6,7 +6,14 @@
 // menu bar of two menus, two labels, four buttons and 22 picture boxes showing 71 x 96 images
 // made in code, on a green table of the same size, with the same texts and places; system
 // fonts and style, as any program that sets none gets.
+//
+// toolkit-floor --fonts DIR: the same, its texts in Quindle's built-in fonts (loaded from DIR,
+// the build's platform/fonts) at the sizes of Quindle's design, the menus in the system's: what
+// those fonts alone cost a plain program.
 #include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
@@ -14,6 +21,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
+#include <cstdio>
 
 namespace {
 
@@ -48,10 +57,31 @@ QPushButton* Button(QWidget* table, const QString& text, int left, int top) {
     return button;
 }
 
+QFont DesignFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("Quindle Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype fontsOption = arguments.indexOf(QStringLiteral("--fonts"));
+    const bool designFonts = fontsOption > 0;
+    if (designFonts) {
+        const QDir fonts(arguments.value(fontsOption + 1));
+        for (const char* file : {"QuindleSans-Regular.ttf", "QuindleSans-Bold.ttf"}) {
+            if (QFontDatabase::addApplicationFont(fonts.filePath(QString::fromLatin1(file))) < 0) {
+                std::fprintf(stderr, "toolkit-floor: no %s in %s\n", file,
+                             qPrintable(fonts.path()));
+                return 2;
+            }
+        }
+    }
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Floor"));
@@ -67,15 +97,28 @@ int main(int argc, char** argv) {
     table->setPalette(green);
     table->setAutoFillBackground(true);
     window.setCentralWidget(table);
+    if (designFonts) {
+        table->setFont(DesignFont(10, true));
+    }
 
     auto* prompt = new QLabel(QStringLiteral("  Pick a card and put it in your head.  "), table);
     prompt->move(272, 32);
+    if (designFonts) {
+        prompt->setFont(DesignFont(18, true));
+    }
     auto* question = new QLabel(QStringLiteral(" In which column is the card? "), table);
     question->move(280, 192);
-    Button(table, QStringLiteral("Column 1"), 280, 224);
-    Button(table, QStringLiteral("Column 2"), 360, 224);
-    Button(table, QStringLiteral("Column 3"), 440, 224)->setDefault(true);
-    Button(table, QStringLiteral("Deal"), 280, 280)->setEnabled(false);
+    const QList<QPushButton*> buttons{Button(table, QStringLiteral("Column 1"), 280, 224),
+                                      Button(table, QStringLiteral("Column 2"), 360, 224),
+                                      Button(table, QStringLiteral("Column 3"), 440, 224),
+                                      Button(table, QStringLiteral("Deal"), 280, 280)};
+    buttons[2]->setDefault(true);
+    buttons[3]->setEnabled(false);
+    if (designFonts) {
+        for (QPushButton* button : buttons) {
+            button->setFont(DesignFont(13, false));
+        }
+    }
 
     for (int slot = 0; slot < kSlots; ++slot) {
         PictureBox(table, slot, kColumnLefts[slot / 7], kRowTops[slot % 7]);
