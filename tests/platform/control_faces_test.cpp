@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Quindle developers
 //
-// Design buttons keep pictures of the faces they showed. Whatever they went through, a face must
-// be what a plain Qt control of the same settings paints afresh: a picture kept for a look that
-// has changed since shows a stale face. And a control that Qt treats as opaque must paint every
-// one of its pixels.
+// Design buttons and caption labels keep pictures of the faces they showed. Whatever they went
+// through, a face must be what a plain Qt control of the same settings paints afresh: a picture
+// kept for a look that has changed since shows a stale face. And a control that Qt treats as
+// opaque must paint every one of its pixels.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/caption_label.h"
 #include "platform/design_button.h"
 
 namespace quindle {
@@ -101,6 +103,60 @@ TEST(ControlFaces, ButtonShowsWhatAPlainButtonPaints) {
         });
 }
 
+TEST(ControlFaces, LabelShowsWhatAPlainLabelPaints) {
+    auto keptContainer = Container();
+    auto plainContainer = Container();
+    CaptionLabel kept(false, keptContainer.get());
+    QLabel plain(plainContainer.get());
+    plain.setTextFormat(Qt::PlainText);
+    plain.setMargin(0);
+    plain.setIndent(0);
+    plain.setAutoFillBackground(true);
+    for (QLabel* label : {static_cast<QLabel*>(&kept), &plain}) {
+        label->setGeometry(5, 5, 180, 20);
+        label->setText(QStringLiteral("  Pick a card  "));
+    }
+    keptContainer->show();
+    plainContainer->show();
+
+    ExpectSameFacesThrough(
+        kept, plain,
+        std::vector<Step<QLabel>>{
+            {"a new caption", [](QLabel& l) { l.setText(QStringLiteral("Remember the card.")); }},
+            {"the first caption again",
+             [](QLabel& l) { l.setText(QStringLiteral("  Pick a card  ")); }},
+            {"an empty caption", [](QLabel& l) { l.setText(QString()); }},
+            {"the first caption once more",
+             [](QLabel& l) { l.setText(QStringLiteral("  Pick a card  ")); }},
+            {"centring", [](QLabel& l) { l.setAlignment(Qt::AlignHCenter | Qt::AlignTop); }},
+            {"aligning right", [](QLabel& l) { l.setAlignment(Qt::AlignRight | Qt::AlignTop); }},
+            {"disabling", [](QLabel& l) { l.setEnabled(false); }},
+            {"enabling", [](QLabel& l) { l.setEnabled(true); }},
+            {"a bold font",
+             [](QLabel& l) {
+                 QFont font = l.font();
+                 font.setBold(true);
+                 l.setFont(font);
+             }},
+            {"an underline",
+             [](QLabel& l) {
+                 QFont font = l.font();
+                 font.setUnderline(true);
+                 l.setFont(font);
+             }},
+            {"a narrower label", [](QLabel& l) { l.resize(120, 20); }},
+            {"new colours",
+             [](QLabel& l) {
+                 QPalette palette = l.palette();
+                 palette.setColor(QPalette::WindowText, Qt::blue);
+                 palette.setColor(QPalette::Window, Qt::white);
+                 l.setPalette(palette);
+             }},
+            {"a right-to-left caption",
+             [](QLabel& l) { l.setText(QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d")); }},
+        });
+}
+
 // Qt paints nothing beneath an opaque control, so what it leaves unpainted shows whatever was
 // there before: drawn onto magenta without a background, no magenta may remain, and the corner
 // shows the container's colour.
@@ -128,11 +184,18 @@ TEST(ControlFaces, OpaqueControlsPaintEveryPixel) {
     DesignButton button(QStringLiteral("Column 3"), container.get());
     button.setGeometry(10, 10, 71, 29);
     button.setDefault(true);
+    CaptionLabel label(true, container.get());
+    label.setGeometry(10, 40, 10, 10);
+    label.SetCaption(QStringLiteral(" In which column is the card? "));
     container->show();
 
     {
         SCOPED_TRACE("button");
         ExpectEveryPixelPainted(button);
+    }
+    {
+        SCOPED_TRACE("label");
+        ExpectEveryPixelPainted(label);
     }
 }
 
