@@ -37,6 +37,14 @@ std::unique_ptr<QWidget> Container() {
     return container;
 }
 
+void SetColours(QWidget& control, QPalette::ColorRole text, QColor textColour,
+                QPalette::ColorRole back, QColor backColour) {
+    QPalette palette = control.palette();
+    palette.setColor(text, textColour);
+    palette.setColor(back, backColour);
+    control.setPalette(palette);
+}
+
 QImage Face(QWidget& control) {
     return control.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -95,10 +103,7 @@ TEST(ControlFaces, ButtonShowsWhatAPlainButtonPaints) {
             {"a wider button", [](QPushButton& b) { b.resize(90, 29); }},
             {"new colours",
              [](QPushButton& b) {
-                 QPalette palette = b.palette();
-                 palette.setColor(QPalette::ButtonText, Qt::red);
-                 palette.setColor(QPalette::Button, Qt::yellow);
-                 b.setPalette(palette);
+                 SetColours(b, QPalette::ButtonText, Qt::red, QPalette::Button, Qt::yellow);
              }},
         });
 }
@@ -147,10 +152,7 @@ TEST(ControlFaces, LabelShowsWhatAPlainLabelPaints) {
             {"a narrower label", [](QLabel& l) { l.resize(120, 20); }},
             {"new colours",
              [](QLabel& l) {
-                 QPalette palette = l.palette();
-                 palette.setColor(QPalette::WindowText, Qt::blue);
-                 palette.setColor(QPalette::Window, Qt::white);
-                 l.setPalette(palette);
+                 SetColours(l, QPalette::WindowText, Qt::blue, QPalette::Window, Qt::white);
              }},
             {"a right-to-left caption",
              [](QLabel& l) { l.setText(QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d")); }},
