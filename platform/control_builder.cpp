@@ -4,12 +4,11 @@
 
 #include <QGroupBox>
 #include <QPushButton>
-#include <QStyleOptionButton>
 #include <algorithm>
 
 #include "platform/accessible_interfaces.h"
 #include "platform/caption_label.h"
-#include "platform/shared_palette.h"
+#include "platform/design_button.h"
 #include "platform/twips.h"
 
 namespace quindle {
@@ -49,19 +48,6 @@ QWidget* BuildLabel(const ControlDesign& design, QWidget* parent) {
                design.foreColour.value_or(DesignColour::Named(DesignColour::System::ButtonText)));
     return label;
 }
-
-// A push button drawn with the shared palette of its colours, so that the style's cached
-// pictures of it serve every button of the same look, in this window and in the next one.
-class DesignButton final : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void initStyleOption(QStyleOptionButton* option) const override {
-        QPushButton::initStyleOption(option);
-        option->palette = SharedPalette(option->palette);
-    }
-};
 
 QWidget* BuildButton(const ControlDesign& design, QWidget* parent) {
     auto* button = new DesignButton(QString::fromUtf8(design.caption), parent);
