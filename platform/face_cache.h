@@ -52,8 +52,9 @@ void DrawFacePicture(QWidget& control, const QPixmap& picture);
 template <class Look>
 class FaceCache {
 public:
-    // In the control's paint event: draws the face for look, from the kept picture or from a new
-    // one that paintFace paints first.
+    // In the control's paint event: draws the face for look, from the kept picture, or from a
+    // new one that paintFace paints first when the look comes back, or with paintFace in place
+    // when it is new.
     void Paint(QWidget& control, const Look& look, const PaintFace& paintFace) {
         const std::optional<FaceSetting> setting = FaceSetting::Of(control);
         if (!setting) {
@@ -64,19 +65,25 @@ public:
             return kept.look == look && kept.setting == *setting;
         });
         if (face == faces_.end()) {
-            QPixmap picture = PaintFacePicture(control, *setting, paintFace);
-            if (picture.isNull()) {
-                PaintFaceInPlace(control, paintFace);
-                return;
-            }
+            // A look shown for the first time is painted in place and remembered without a
+            // picture: most looks of a window's first frame never come back, and a picture of
+            // each would cost its memory and the window's first frame a detour.
             if (faces_.size() == kKeptFaces) {
                 faces_.pop_back();
             }
-            face = faces_.insert(faces_.begin(), Face{look, *setting, std::move(picture)});
-        } else {
-            // The most recently shown first, so that the least recently shown goes first.
-            std::rotate(faces_.begin(), face, face + 1);
-            face = faces_.begin();
+            faces_.insert(faces_.begin(), Face{look, *setting, QPixmap()});
+            PaintFaceInPlace(control, paintFace);
+            return;
+        }
+        // The most recently shown first, so that the least recently shown goes first.
+        std::rotate(faces_.begin(), face, face + 1);
+        face = faces_.begin();
+        if (face->picture.isNull()) {
+            face->picture = PaintFacePicture(control, *setting, paintFace);
+            if (face->picture.isNull()) {
+                PaintFaceInPlace(control, paintFace);
+                return;
+            }
         }
         DrawFacePicture(control, face->picture);
     }
