@@ -8,6 +8,7 @@
 # its own), runs COMMAND on it and stops them all again. A missing tool is a failure.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/private_display.sh"
+source "$(dirname "$0")/../../scripts/lib/private_session_bus.sh"
 wm=$1 size=$2
 shift 2
 
@@ -42,6 +43,7 @@ stop() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+    stop_private_session_bus
     for pid in "${services[@]}"; do
         kill "$pid" 2>/dev/null || true
         for _ in $(seq 100); do
@@ -63,21 +65,12 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 if [ "$wm" = xfwm4 ]; then
     # The services that the bus starts for xfwm4 (its settings) end with the bus; the toolkit's
     # accessibility bus is not wanted.
-    exec {bus_fd}>"$scratch/bus"
-    dbus-daemon --session --nofork --print-address="$bus_fd" >"$scratch/bus.log" 2>&1 &
-    pids=("$!" "${pids[@]}")
-    exec {bus_fd}>&-
-    for _ in $(seq 100); do
-        [ -s "$scratch/bus" ] && break
-        sleep 0.05
-    done
-    [ -s "$scratch/bus" ] || { echo "dbus-daemon did not start" >&2; exit 1; }
-    export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$scratch/bus")" NO_AT_BRIDGE=1
+    start_private_session_bus "$scratch"
+    export NO_AT_BRIDGE=1
     own_bus=1
 fi
 "${wm_command[@]}" >"$scratch/wm.log" 2>&1 &
-# The window manager comes first in the list, so it is stopped before its bus; the X server goes
-# last.
+# The window manager is stopped before its bus, the X server last.
 pids=("$!" "${pids[@]}")
 # It is ready once it names its check window on the root window and that window names it.
 for _ in $(seq 200); do
