@@ -8,7 +8,6 @@
 # its own), runs COMMAND on it and stops them all again. A missing tool is a failure.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/private_display.sh"
-source "$(dirname "$0")/../../scripts/lib/private_session_bus.sh"
 wm=$1 size=$2
 shift 2
 
