@@ -66,8 +66,9 @@ public:
         });
         if (face == faces_.end()) {
             // A look shown for the first time is painted in place and remembered without a
-            // picture: most looks of a window's first frame never come back, and a picture of
-            // each would cost its memory and the window's first frame a detour.
+            // picture: many looks are shown once only (the About box's, a caption a trick does
+            // not come back to), and a picture of each would cost memory and, in the window's
+            // first frame, a detour through the picture.
             if (faces_.size() == kKeptFaces) {
                 faces_.pop_back();
             }
