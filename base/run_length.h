@@ -2,8 +2,10 @@
 // Copyright (c) 2026 The Quindle developers
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -20,6 +22,21 @@ template <typename Pixel>
 concept RunPixel = std::is_unsigned_v<Pixel>;
 
 inline constexpr std::size_t kLongestRun = 256;
+
+// The pixel stored at bytes, least significant byte first.
+template <RunPixel Pixel>
+Pixel ReadPixel(const std::uint8_t* bytes) {
+    Pixel pixel = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // One load: GCC does not make one of the loop below.
+        std::memcpy(&pixel, bytes, sizeof(Pixel));
+    } else {
+        for (std::size_t byte = 0; byte < sizeof(Pixel); ++byte) {
+            pixel |= static_cast<Pixel>(Pixel{bytes[byte]} << (8 * byte));
+        }
+    }
+    return pixel;
+}
 
 // The runs of a picture whose rows are `width` pixels long. Precondition: pixels holds whole
 // rows.
@@ -62,13 +79,7 @@ bool Decode(std::span<const std::uint8_t> code, int width, int height, Fill&& fi
             if (length > width - x) {
                 return false;
             }
-            // Put together byte by byte, so that it reads the same on any machine; compilers
-            // make one load of it where the machine's order is the code's.
-            Pixel pixel = 0;
-            for (std::size_t byte = 0; byte < sizeof(Pixel); ++byte) {
-                pixel |= static_cast<Pixel>(Pixel{code[at + 1 + byte]} << (8 * byte));
-            }
-            fill(y, x, length, pixel);
+            fill(y, x, length, ReadPixel<Pixel>(&code[at + 1]));
             x += length;
             at += kRunSize;
         }
