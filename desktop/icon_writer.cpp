@@ -2,7 +2,7 @@
 // Copyright (c) 2026 The Quindle developers
 //
 // quindle-icon-writer png DIR SVG SIZE...   writes DIR/SIZE.png for each size, and beside it
-//     DIR/SIZE.runs: the same picture as runs of premultiplied ARGB32 pixels
+//     DIR/SIZE.runs: the same picture as runs of ARGB32 pixels, alpha not premultiplied
 //     (base/run_length.h), which the main window's icon is made from
 // quindle-icon-writer ico FILE SVG SIZE...  writes one Windows icon file holding every size
 //
@@ -45,12 +45,13 @@ bool WritePngs(const QString& dir, const std::vector<QImage>& images) {
     return true;
 }
 
-// The window icon's copy of the pictures, as runs of pixels ready for the window system:
-// decoding the PNG files cost more than building the whole window, and raw pixels are five
-// times the size of their runs. Precondition: dir exists (WritePngs made it).
+// The window icon's copy of the pictures, as runs of pixels ready for the window system: the
+// PNG files' pixels, which are also what X11's icon property holds. Decoding the PNG files cost
+// more than building the whole window, and raw pixels are five times the size of their runs.
+// Precondition: dir exists (WritePngs made it).
 bool WriteRuns(const QString& dir, const std::vector<QImage>& images) {
     for (const QImage& image : images) {
-        const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
         // Rows of a QImage are whole words, so 32-bit pixels leave no padding between them.
         const std::span<const QRgb> rows(
             reinterpret_cast<const QRgb*>(pixels.constBits()),

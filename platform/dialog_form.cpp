@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "base/fatal_check.h"
+#include "platform/frame_icon.h"
 #include "platform/twips.h"
 #include "platform/unsized_window.h"
 #include "platform/window_manager.h"

@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 
+#include "platform/frame_icon.h"
 #include "platform/twips.h"
 #include "platform/unsized_window.h"
 #include "platform/window_manager.h"
@@ -42,9 +43,12 @@ void FormWindow::ShowCentred() {
     adjustSize();
     // Nothing has the focus at first: Enter then answers with the default button.
     client_->setFocus(Qt::OtherFocusReason);
+    create();
+    if (!frameIcon_.empty()) {
+        ShowFrameIcon(*this, frameIcon_);
+    }
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();
-        create();
         ShowFrameCentred(*this, available, available, TaskbarEntry::Shown);
     } else {
         show();

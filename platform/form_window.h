@@ -7,8 +7,11 @@
 #include <QPushButton>
 #include <functional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/control_builder.h"
+#include "platform/run_length_icon.h"
 #include "platform/window_design.h"
 
 namespace quindle {
@@ -32,6 +35,10 @@ public:
     // enabled, and otherwise does nothing.
     void SetDefaultButton(QPushButton& button);
 
+    // The icon of the window's frame from when it first shows (see ShowFrameIcon).
+    // Precondition: pictures is not empty and is ordered by size, smallest first.
+    void SetFrameIcon(std::vector<RunLengthPicture> pictures) { frameIcon_ = std::move(pictures); }
+
     // Shows the window modeless, its frame centred on the screen's available area, and returns at
     // once. On a screen too small for it the frame starts at the area's top or left edge, so that
     // the title bar and the menu bar stay on the screen.
@@ -50,6 +57,7 @@ private:
     QWidget* client_;
     QPointer<QPushButton> defaultButton_;
     std::function<void()> unload_;
+    std::vector<RunLengthPicture> frameIcon_;
 };
 
 }  // namespace quindle

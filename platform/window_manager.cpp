@@ -228,20 +228,6 @@ void ShowFrameCentred(QWidget& window, const QRect& target, const QRect& availab
     window.show();
 }
 
-void ShowNoFrameIcon(QWidget& window) {
-#ifdef QUINDLE_X11
-    if (xcb_connection_t* connection = x11::Connection()) {
-        // One picture of one pixel that shows nothing: width, height, then its pixels.
-        const uint32_t nothing[] = {1, 1, 0};
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
-                            static_cast<xcb_window_t>(window.windowHandle()->winId()),
-                            Atom(connection, "_NET_WM_ICON"), XCB_ATOM_CARDINAL, 32, 3, nothing);
-    }
-#else
-    Q_UNUSED(window);
-#endif
-}
-
 QRect FrameGeometry(const QWidget& window) {
 #ifdef QUINDLE_X11
     xcb_connection_t* connection = x11::Connection();

@@ -23,11 +23,6 @@ enum class TaskbarEntry { Shown, None };
 void ShowFrameCentred(QWidget& window, const QRect& target, const QRect& available,
                       TaskbarEntry entry);
 
-// Leaves window's frame without an icon on X11, where a window manager may show its owner's or
-// the program's in place of none (KWin does). Precondition: window is a top-level widget with
-// its native window and no icon of its own.
-void ShowNoFrameIcon(QWidget& window);
-
 // The shown window with the frame around it, as far as the window system's word on the frame
 // can be trusted (see CheckedFrameMargins); the window alone where it cannot.
 // Precondition: window is a top-level widget.

@@ -39,7 +39,7 @@ Form1::Form1()
       picture2_(Control<PictureBox>("Picture2")),
       picture1_(DesignOf("Picture1"), &Control<PictureBox>("Picture1")),
       slots_(picture1_, picture2_) {
-    setWindowIcon(ProgramIcon());
+    SetFrameIcon(ProgramIconPictures());
     SetDefaultButton(ButtonControl(Button::Command4));
     BuildMenus();
     OnUnload([this] { Form_Unload(); });

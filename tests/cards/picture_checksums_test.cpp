@@ -16,12 +16,17 @@
 #include <QSvgRenderer>
 
 #include "about/about_icon.h"
+#include "platform/run_length_icon.h"
 #include "table/card_images.h"
 #include "table/program_icon.h"
 #include "tests/cards/picture_checksum.h"
 
 namespace quindle {
 namespace {
+
+QIcon ProgramIcon() {
+    return RunLengthIcon(ProgramIconPictures());
+}
 
 struct CardSum {
     CardNumber number;

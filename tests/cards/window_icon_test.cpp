@@ -10,10 +10,15 @@
 #include <algorithm>
 
 #include "about/about_icon.h"
+#include "platform/run_length_icon.h"
 #include "table/program_icon.h"
 
 namespace quindle {
 namespace {
+
+QIcon ProgramIcon() {
+    return RunLengthIcon(ProgramIconPictures());
+}
 
 QImage IconImage(const QIcon& icon) {
     return icon.pixmap(QSize(16, 16)).toImage();

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QScreen>
 #include <QTest>
 #include <functional>
@@ -95,11 +97,18 @@ TEST_F(WindowManagerTest, BothFramesAppearCentredFromTheFirstFrameAndAtEveryOpen
     EXPECT_EQ(X11Window(Window()).Frame(), table) << "the main window moved";
 }
 
-TEST_F(WindowManagerTest, TheMainWindowCarriesEveryIconSizeAndCannotBeMaximised) {
+TEST_F(WindowManagerTest, TheMainWindowCarriesEveryIconPictureAndCannotBeMaximised) {
     const X11Window table(Window());
-    const QList<QSize> sizes{{16, 16}, {24, 24},   {32, 32},  {48, 48},
-                             {64, 64}, {128, 128}, {256, 256}};
-    EXPECT_EQ(table.IconSizes(), sizes);
+    const QList<QImage> pictures = table.IconPictures();
+    QList<int> sizes;
+    for (const QImage& picture : pictures) {
+        sizes.append(picture.width());
+        const QImage installed(QDir(QStringLiteral(QUINDLE_ICON_DIR))
+                                   .filePath(QString::number(picture.width()) + ".png"));
+        EXPECT_EQ(picture, installed.convertToFormat(QImage::Format_ARGB32))
+            << "the " << picture.width() << " x " << picture.height() << " picture";
+    }
+    EXPECT_EQ(sizes, QList<int>({16, 24, 32, 48, 64, 128, 256}));
     const QStringList allowed = table.Atoms(QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
     EXPECT_TRUE(allowed.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")));
     ExpectNoMaximise(allowed, "main window");
@@ -115,7 +124,15 @@ TEST_F(WindowManagerTest, TheAboutBoxIsAModalToolOfTheMainWindowWithoutIconOrTas
         EXPECT_TRUE(about.Atoms(QStringLiteral("_NET_WM_WINDOW_TYPE"))
                         .startsWith(QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY")));
         // Without a picture of its own KWin would show its owner's.
-        EXPECT_TRUE(about.IconShowsNothing());
+        const QList<QImage> pictures = about.IconPictures();
+        ASSERT_FALSE(pictures.isEmpty());
+        for (const QImage& picture : pictures) {
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    EXPECT_EQ(qAlpha(picture.pixel(x, y)), 0) << "pixel " << x << ", " << y;
+                }
+            }
+        }
         const QStringList allowed = about.Atoms(QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
         EXPECT_TRUE(allowed.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")));
         ExpectNoMaximise(allowed, "About box");

@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
-#include <algorithm>
 #include <optional>
 
 namespace quindle {
@@ -89,41 +88,30 @@ QStringList X11Window::Atoms(const QString& property) const {
     return Values(Property(property));
 }
 
-QList<QSize> X11Window::IconSizes() const {
-    QList<QSize> sizes;
-    const QRegularExpression icon(QStringLiteral("Icon \\((\\d+) x (\\d+)\\)"));
-    for (auto match = icon.globalMatch(Property(QStringLiteral("_NET_WM_ICON")));
-         match.hasNext();) {
-        const QRegularExpressionMatch size = match.next();
-        sizes.append(QSize(size.captured(1).toInt(), size.captured(2).toInt()));
-    }
-    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
-    return sizes;
-}
-
-bool X11Window::IconShowsNothing() const {
+QList<QImage> X11Window::IconPictures() const {
     // As plain numbers: width, height and the pixels of each picture, alpha in the top byte.
     const QStringList values =
         Values(Run(QStringLiteral("xprop"),
                    {QStringLiteral("-notype"), QStringLiteral("-len"), QStringLiteral("1000000"),
                     QStringLiteral("-f"), QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"),
                     QStringLiteral("-id"), id_, QStringLiteral("_NET_WM_ICON")}));
-    if (values.isEmpty()) {
-        return false;
-    }
+    QList<QImage> pictures;
     for (qsizetype at = 0; at < values.size();) {
-        const qsizetype pixels = values[at].toLongLong() * values.value(at + 1).toLongLong();
+        const int width = values[at].toInt();
+        const int height = values.value(at + 1).toInt();
+        const qsizetype pixels = qsizetype{width} * height;
         if (pixels <= 0 || at + 2 + pixels > values.size()) {
-            return false;
+            return {};
         }
-        for (qsizetype pixel = at + 2; pixel < at + 2 + pixels; ++pixel) {
-            if ((values[pixel].toULong() >> 24) != 0) {
-                return false;
-            }
+        QImage picture(width, height, QImage::Format_ARGB32);
+        for (qsizetype pixel = 0; pixel < pixels; ++pixel) {
+            picture.setPixel(static_cast<int>(pixel % width), static_cast<int>(pixel / width),
+                             values[at + 2 + pixel].toUInt());
         }
+        pictures.append(picture);
         at += 2 + pixels;
     }
-    return true;
+    return pictures;
 }
 
 unsigned long X11Window::TransientFor() const {

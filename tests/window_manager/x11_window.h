@@ -2,6 +2,7 @@
 // Copyright (c) 2026 The Quindle developers
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -28,10 +29,9 @@ public:
     QRect Client() const;
     // The atoms of a property of type ATOM (_NET_WM_STATE, _NET_WM_ALLOWED_ACTIONS).
     QStringList Atoms(const QString& property) const;
-    // The sizes of the pictures in _NET_WM_ICON, smallest first; none when it is not set.
-    QList<QSize> IconSizes() const;
-    // Whether _NET_WM_ICON is set and every pixel of every picture in it is wholly transparent.
-    bool IconShowsNothing() const;
+    // The pictures in _NET_WM_ICON as the window lists them, Format_ARGB32; none when it is
+    // not set or does not hold whole pictures.
+    QList<QImage> IconPictures() const;
     // The window that WM_TRANSIENT_FOR names, as a number; 0 when it is not set.
     unsigned long TransientFor() const;
 
