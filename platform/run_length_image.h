@@ -5,6 +5,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -12,6 +13,20 @@
 #include "base/run_length.h"
 
 namespace quindle {
+
+// Stores value at length places from at. Most pixels of the built-in pictures are white or wholly
+// transparent, pixels whose bytes are all alike, which memset stores many at a time; a call costs
+// more than the few stores of a short run.
+template <typename Stored>
+void FillRun(Stored* at, int length, Stored value) {
+    Stored alike;
+    std::memset(&alike, static_cast<unsigned char>(value), sizeof alike);
+    if (length >= 8 && alike == value) {
+        std::memset(at, static_cast<unsigned char>(value), sizeof(Stored) * length);
+    } else {
+        std::fill_n(at, length, value);
+    }
+}
 
 // Fills rows of width x height pixels, rowBytes apart from the first at rows, from runs of
 // pixels (base/run_length.h) that hold exactly those rows, each pixel stored as pixelOf(pixel),
@@ -21,7 +36,8 @@ void FillFromRuns(uchar* rows, qsizetype rowBytes, int width, int height,
                   std::span<const std::uint8_t> runs, PixelOf&& pixelOf) {
     FatalCheck(
         run_length::Decode<Pixel>(runs, width, height, [&](int y, int x, int length, Pixel pixel) {
-            std::fill_n(reinterpret_cast<Stored*>(rows + y * rowBytes) + x, length, pixelOf(pixel));
+            FillRun(reinterpret_cast<Stored*>(rows + y * rowBytes) + x, length,
+                    static_cast<Stored>(pixelOf(pixel)));
         }));
 }
 
