@@ -45,7 +45,11 @@ cpack_deb=$readme/build/run/package/quindle_${version}_$arch.deb
 # Mode, owner and name of every entry; dpkg-deb gives the top folder only for the first.
 entries() { dpkg-deb -c "$1" | awk '$6 != "./" {print $1, $2, $6}'; }
 diff -u <(entries "$deb") <(entries "$cpack_deb")
-! entries "$deb" | grep -v '^drwxr-xr-x root/root\|^-rw-r--r-- root/root\|^-rwxr-xr-x root/root ./usr/games/quindle$'
+# A pipeline under ! never ends the script, so the entries found are a failure of their own.
+if entries "$deb" | grep -v '^drwxr-xr-x root/root\|^-rw-r--r-- root/root\|^-rwxr-xr-x root/root ./usr/games/quindle$'; then
+    echo "entries of another mode or owner than a package's own"
+    exit 1
+fi
 
 # The debug symbols are those of the program in the package.
 build_id=$(readelf -n "$debian/debian/quindle/usr/games/quindle" | sed -n 's/.*Build ID: //p')
