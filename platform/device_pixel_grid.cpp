@@ -60,7 +60,9 @@ void PaintPictureBoxes(QPainter& painter, const QWidget& widget, const QWidget& 
     }
     for (const QObject* child : container.children()) {
         const auto* box = qobject_cast<const PictureBox*>(child);
-        if (box != nullptr && !box->isHidden()) {
+        // A box's paint reaches only its own rectangle: of the others, those that reach into it.
+        if (box != nullptr && !box->isHidden() &&
+            (&widget == &container || box->ReachesOnTheGrid(widget.geometry()))) {
             box->PaintOnDevicePixelGrid(painter, origin, ratio);
         }
     }

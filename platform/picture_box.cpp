@@ -99,6 +99,11 @@ void PictureBox::PaintOnDevicePixelGrid(QPainter& painter, QPoint containerOrigi
     }
 }
 
+bool PictureBox::ReachesOnTheGrid(const QRect& area) const {
+    const int past = kPastTheRectangle;
+    return geometry().adjusted(-past, -past, past, past).intersects(area);
+}
+
 bool PictureBox::OnTheGrid() const {
     return parentWidget() != nullptr && OnDevicePixelGrid(devicePixelRatioF());
 }
@@ -117,11 +122,10 @@ void PictureBox::UpdateOnTheGrid(QRect rectangle) {
     }
     // Qt repaints a box only for updates of its own, not for those of its container.
     const int past = kPastTheRectangle;
-    const QRect reach = geometry().united(rectangle).adjusted(-past, -past, past, past);
-    parentWidget()->update(reach);
+    parentWidget()->update(geometry().united(rectangle).adjusted(-past, -past, past, past));
     for (QObject* child : parentWidget()->children()) {
         auto* box = qobject_cast<PictureBox*>(child);
-        if (box != nullptr && box->geometry().intersects(reach)) {
+        if (box != nullptr && box->ReachesOnTheGrid(geometry().united(rectangle))) {
             box->update();
         }
     }

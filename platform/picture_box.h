@@ -53,6 +53,9 @@ public:
     // pixels, at its place in twips from the container's corner at containerOrigin. The picture
     // is smoothed to the nearest whole number of device pixels, the same wherever the box lies.
     void PaintOnDevicePixelGrid(QPainter& painter, QPoint containerOrigin, qreal ratio) const;
+    // Whether what PaintOnDevicePixelGrid paints can reach into area, a logical rectangle of the
+    // container.
+    bool ReachesOnTheGrid(const QRect& area) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
