@@ -6,9 +6,6 @@
 
 namespace quindle {
 
-inline constexpr int kIconSize = 16;
-inline constexpr int kMiddleIconSize = 24;
-
 // The main window's icon: two card corners, a red J over a heart and a blue A over a spade.
 PixelCanvas DrawProgramIcon();
 // The same icon drawn for 24 x 24 pixels, where the 16 x 16 one enlarged would have strokes
