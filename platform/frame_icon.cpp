@@ -25,7 +25,7 @@ void WriteIconProperty(xcb_connection_t* connection, const QWidget& window,
                        std::span<const uint32_t> values) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
                         static_cast<xcb_window_t>(window.windowHandle()->winId()),
-                        x11::Atom(connection, "_NET_WM_ICON"), XCB_ATOM_CARDINAL, 32,
+                        x11::Atom(connection, x11::NamedAtom::NetWmIcon), XCB_ATOM_CARDINAL, 32,
                         static_cast<uint32_t>(values.size()), values.data());
 }
 

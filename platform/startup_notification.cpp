@@ -23,10 +23,11 @@ void TieWindowToLaunch(QWidget& window, const QByteArray& startupId) {
     if (startupId.isEmpty() || connection == nullptr) {
         return;
     }
-    xcb_change_property(
-        connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
-        x11::Atom(connection, "_NET_STARTUP_ID"), x11::Atom(connection, "UTF8_STRING"), 8,
-        static_cast<std::uint32_t>(startupId.size()), startupId.constData());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window.winId()),
+                        x11::Atom(connection, x11::NamedAtom::NetStartupId),
+                        x11::Atom(connection, x11::NamedAtom::Utf8String), 8,
+                        static_cast<std::uint32_t>(startupId.size()), startupId.constData());
     xcb_flush(connection);
 #else
     Q_UNUSED(window);

@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "platform/frame_extents.h"
@@ -37,6 +36,7 @@ QRect CentredClient(const QWidget& window, const QRect& target, const QRect& ava
 
 #ifdef QUINDLE_X11
 using x11::Atom;
+using x11::NamedAtom;
 using x11::Property32;
 using x11::ReplyPointer;
 
@@ -52,10 +52,10 @@ std::optional<QMargins> StatedFrameMargins(xcb_connection_t* connection, const Q
     if (screen == nullptr || IsDegenerate(screen->geometry())) {
         return std::nullopt;
     }
-    return CheckedFrameMargins(Values32(connection, static_cast<xcb_window_t>(window.winId()),
-                                        Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL),
-                               screen->geometry().size() * screen->devicePixelRatio(),
-                               window.devicePixelRatio());
+    return CheckedFrameMargins(
+        Values32(connection, static_cast<xcb_window_t>(window.winId()),
+                 Atom(connection, NamedAtom::NetFrameExtents), XCB_ATOM_CARDINAL),
+        screen->geometry().size() * screen->devicePixelRatio(), window.devicePixelRatio());
 }
 
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
@@ -115,9 +115,9 @@ bool AwaitPropertyChange(xcb_connection_t* connection, xcb_window_t window, xcb_
 std::optional<QMargins> AnnouncedFrameMargins(xcb_connection_t* connection, QWindow& window) {
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_window_t root = RootOf(connection, id);
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t request = Atom(connection, NamedAtom::NetRequestFrameExtents);
     const std::vector<uint32_t> supported =
-        Values32(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+        Values32(connection, root, Atom(connection, NamedAtom::NetSupported), XCB_ATOM_ATOM);
     if (root == XCB_WINDOW_NONE ||
         std::find(supported.begin(), supported.end(), request) == supported.end()) {
         return std::nullopt;
@@ -139,7 +139,7 @@ std::optional<QMargins> AnnouncedFrameMargins(xcb_connection_t* connection, QWin
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(watcher.get());
-    if (!AwaitPropertyChange(watcher.get(), id, Atom(connection, "_NET_FRAME_EXTENTS"),
+    if (!AwaitPropertyChange(watcher.get(), id, Atom(connection, NamedAtom::NetFrameExtents),
                              std::chrono::steady_clock::now() + kFrameAnswerTime)) {
         return std::nullopt;
     }
@@ -185,9 +185,10 @@ void ShowWithGravity(xcb_connection_t* connection, QWidget& window, WindowGravit
 // unmapped window carries when it maps it, and adds its own.
 void KeepOffTaskbar(xcb_connection_t* connection, const QWindow& window) {
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t state = Atom(connection, NamedAtom::NetWmState);
     std::vector<uint32_t> states = Values32(connection, id, state, XCB_ATOM_ATOM);
-    for (const std::string_view name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+    for (const NamedAtom name :
+         {NamedAtom::NetWmStateSkipTaskbar, NamedAtom::NetWmStateSkipPager}) {
         const xcb_atom_t skip = Atom(connection, name);
         if (std::find(states.begin(), states.end(), skip) == states.end()) {
             states.push_back(skip);

@@ -3,9 +3,11 @@
 #include "platform/x11_window_properties.h"
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <map>
-#include <string>
-#include <utility>
+#include <string_view>
 
 // From Xlib, whose header defines macros (Bool, Status, None) that Qt's headers refuse.
 extern "C" char* XDisplayString(Display* display);
@@ -30,25 +32,48 @@ ConnectionPointer ConnectionOfItsOwn() {
     return own;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
-    // An atom stays the same for as long as its server runs, and every lookup is a round trip;
-    // another connection may lead to another server.
-    static std::map<std::pair<xcb_connection_t*, std::string>, xcb_atom_t> known;
-    std::pair<xcb_connection_t*, std::string> key(connection, name);
-    if (const auto found = known.find(key); found != known.end()) {
-        return found->second;
+namespace {
+
+// In the order of NamedAtom.
+constexpr std::array<std::string_view, 9> kAtomNames{
+    "_NET_FRAME_EXTENTS",
+    "_NET_REQUEST_FRAME_EXTENTS",
+    "_NET_STARTUP_ID",
+    "_NET_SUPPORTED",
+    "_NET_WM_ICON",
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_SKIP_PAGER",
+    "_NET_WM_STATE_SKIP_TASKBAR",
+    "UTF8_STRING",
+};
+static_assert(kAtomNames.size() == static_cast<std::size_t>(NamedAtom::Utf8String) + 1);
+
+using Atoms = std::array<xcb_atom_t, kAtomNames.size()>;
+
+}  // namespace
+
+xcb_atom_t Atom(xcb_connection_t* connection, NamedAtom atom) {
+    // An atom stays the same for as long as its server runs; another connection may lead to
+    // another server. Each lookup is a round trip, so the first one asks for all of them: the
+    // requests go out together and their replies come back together.
+    static std::map<xcb_connection_t*, Atoms> known;
+    const auto [place, added] = known.try_emplace(connection);
+    Atoms& atoms = place->second;
+    if (added) {
+        std::array<xcb_intern_atom_cookie_t, kAtomNames.size()> asked{};
+        std::transform(kAtomNames.begin(), kAtomNames.end(), asked.begin(),
+                       [connection](std::string_view name) {
+                           return xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()),
+                                                  name.data());
+                       });
+        std::transform(asked.begin(), asked.end(), atoms.begin(),
+                       [connection](xcb_intern_atom_cookie_t cookie) {
+                           const ReplyPointer<xcb_intern_atom_reply_t> reply(
+                               xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+                           return reply == nullptr ? xcb_atom_t{XCB_ATOM_NONE} : reply->atom;
+                       });
     }
-    const ReplyPointer<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
-            nullptr),
-        &std::free);
-    if (reply == nullptr) {
-        return XCB_ATOM_NONE;
-    }
-    known.emplace(std::move(key), reply->atom);
-    return reply->atom;
+    return atoms[static_cast<std::size_t>(atom)];
 }
 
 std::optional<std::vector<uint32_t>> Property32(xcb_connection_t* connection, xcb_window_t window,

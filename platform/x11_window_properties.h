@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace quindle::x11 {
@@ -29,8 +28,21 @@ using ConnectionPointer = std::unique_ptr<xcb_connection_t, decltype(&xcb_discon
 // null where it cannot be opened.
 ConnectionPointer ConnectionOfItsOwn();
 
-// The atom of that name; XCB_ATOM_NONE when the server does not answer.
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name);
+// The atoms that the program names.
+enum class NamedAtom {
+    NetFrameExtents,
+    NetRequestFrameExtents,
+    NetStartupId,
+    NetSupported,
+    NetWmIcon,
+    NetWmState,
+    NetWmStateSkipPager,
+    NetWmStateSkipTaskbar,
+    Utf8String,
+};
+
+// That atom on the server of connection; XCB_ATOM_NONE when the server does not answer.
+xcb_atom_t Atom(xcb_connection_t* connection, NamedAtom atom);
 
 // The 32-bit values of a property; nothing when the window does not carry it with that type.
 std::optional<std::vector<uint32_t>> Property32(xcb_connection_t* connection, xcb_window_t window,
