@@ -39,6 +39,7 @@ using x11::Atom;
 using x11::NamedAtom;
 using x11::Property32;
 using x11::ReplyPointer;
+using x11::RootOf;
 
 std::vector<uint32_t> Values32(xcb_connection_t* connection, xcb_window_t window,
                                xcb_atom_t property, xcb_atom_t type) {
@@ -56,12 +57,6 @@ std::optional<QMargins> StatedFrameMargins(xcb_connection_t* connection, const Q
         Values32(connection, static_cast<xcb_window_t>(window.winId()),
                  Atom(connection, NamedAtom::NetFrameExtents), XCB_ATOM_CARDINAL),
         screen->geometry().size() * screen->devicePixelRatio(), window.devicePixelRatio());
-}
-
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
-    const ReplyPointer<xcb_query_tree_reply_t> reply(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
-    return reply == nullptr ? xcb_window_t{XCB_WINDOW_NONE} : reply->root;
 }
 
 // Where window is on its screen, in its own pixels, as the X server has it now: Qt hears of a

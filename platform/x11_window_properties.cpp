@@ -76,6 +76,18 @@ xcb_atom_t Atom(xcb_connection_t* connection, NamedAtom atom) {
     return atoms[static_cast<std::size_t>(atom)];
 }
 
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
+    // A server of one screen, as nearly every one is now, has one root, which the connection's
+    // setup names; asking the server would take a round trip.
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    if (setup != nullptr && xcb_setup_roots_length(setup) == 1) {
+        return xcb_setup_roots_iterator(setup).data->root;
+    }
+    const ReplyPointer<xcb_query_tree_reply_t> reply(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+    return reply == nullptr ? xcb_window_t{XCB_WINDOW_NONE} : reply->root;
+}
+
 std::optional<std::vector<uint32_t>> Property32(xcb_connection_t* connection, xcb_window_t window,
                                                 xcb_atom_t property, xcb_atom_t type) {
     // Read in pieces of this many values until the server says that nothing is left.

@@ -44,6 +44,9 @@ enum class NamedAtom {
 // That atom on the server of connection; XCB_ATOM_NONE when the server does not answer.
 xcb_atom_t Atom(xcb_connection_t* connection, NamedAtom atom);
 
+// The root window of window's screen; XCB_WINDOW_NONE when the server does not answer.
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window);
+
 // The 32-bit values of a property; nothing when the window does not carry it with that type.
 std::optional<std::vector<uint32_t>> Property32(xcb_connection_t* connection, xcb_window_t window,
                                                 xcb_atom_t property, xcb_atom_t type);

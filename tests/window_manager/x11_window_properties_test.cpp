@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QStringList>
 #include <QWidget>
 #include <numeric>
 #include <string>
@@ -40,20 +41,50 @@ TEST(X11WindowProperties, ReadAPropertyOfThousandsOfValuesWhole) {
         << "a property of another type";
 }
 
+// An X server that the test starts itself, of the screens that its arguments give, and a
+// connection to it; both end with the object.
+class ServerOfItsOwn {
+public:
+    explicit ServerOfItsOwn(const QStringList& screens = {}) {
+        process_.setProcessChannelMode(QProcess::SeparateChannels);
+        process_.start(QStringLiteral("Xvfb"),
+                       QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                   QStringLiteral("-nolisten"), QStringLiteral("tcp")} +
+                           screens);
+        if (process_.waitForStarted() && process_.waitForReadyRead(10000)) {
+            const std::string display = ":" + process_.readLine().trimmed().toStdString();
+            connection_ = xcb_connect(display.c_str(), nullptr);
+        }
+    }
+    ServerOfItsOwn(const ServerOfItsOwn&) = delete;
+    ServerOfItsOwn& operator=(const ServerOfItsOwn&) = delete;
+    ~ServerOfItsOwn() {
+        if (connection_ != nullptr) {
+            xcb_disconnect(connection_);
+        }
+        process_.terminate();
+        process_.waitForFinished();
+    }
+
+    // Null when Xvfb is missing or did not start.
+    xcb_connection_t* Connection() const {
+        return connection_ != nullptr && xcb_connection_has_error(connection_) == 0 ? connection_
+                                                                                    : nullptr;
+    }
+
+private:
+    QProcess process_;
+    xcb_connection_t* connection_ = nullptr;
+};
+
 // Each named atom is the atom of its name on the server of the connection it is asked on, also
 // where another server gives the same name another number.
 TEST(X11WindowProperties, NamedAtomsAreThoseOfTheirServer) {
     xcb_connection_t* session = x11::Connection();
     ASSERT_NE(session, nullptr);
-    QProcess server;
-    server.setProcessChannelMode(QProcess::SeparateChannels);
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    ASSERT_TRUE(server.waitForStarted()) << "Xvfb is missing";
-    ASSERT_TRUE(server.waitForReadyRead(10000)) << "Xvfb did not start";
-    const std::string display = ":" + server.readLine().trimmed().toStdString();
-    xcb_connection_t* other = xcb_connect(display.c_str(), nullptr);
-    ASSERT_EQ(xcb_connection_has_error(other), 0);
+    const ServerOfItsOwn server;
+    xcb_connection_t* other = server.Connection();
+    ASSERT_NE(other, nullptr) << "Xvfb is missing or did not start";
     // Names interned first on the second server give the named atoms higher numbers there than
     // the session's server, where the toolkit interned them at its start.
     for (int i = 0; i < 1000; ++i) {
@@ -83,9 +114,31 @@ TEST(X11WindowProperties, NamedAtomsAreThoseOfTheirServer) {
         EXPECT_EQ(there, InternedOn(other, name)) << name;
         EXPECT_NE(here, there) << name;
     }
-    xcb_disconnect(other);
-    server.terminate();
-    server.waitForFinished();
+}
+
+// The root of a window is that of its screen, on the session's server of one screen and on a
+// server of two, where each screen has a root of its own.
+TEST(X11WindowProperties, TheRootOfAWindowIsThatOfItsScreen) {
+    xcb_connection_t* session = x11::Connection();
+    ASSERT_NE(session, nullptr);
+    QWidget window;
+    EXPECT_EQ(x11::RootOf(session, static_cast<xcb_window_t>(window.winId())),
+              xcb_setup_roots_iterator(xcb_get_setup(session)).data->root);
+
+    const ServerOfItsOwn server({QStringLiteral("-screen"), QStringLiteral("0"),
+                                 QStringLiteral("640x480x24"), QStringLiteral("-screen"),
+                                 QStringLiteral("1"), QStringLiteral("320x240x24")});
+    xcb_connection_t* connection = server.Connection();
+    ASSERT_NE(connection, nullptr) << "Xvfb is missing or did not start";
+    int screens = 0;
+    for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(connection)); screen.rem != 0;
+         xcb_screen_next(&screen), ++screens) {
+        const xcb_window_t child = xcb_generate_id(connection);
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, child, screen.data->root, 0, 0, 10, 10,
+                          0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen.data->root_visual, 0, nullptr);
+        EXPECT_EQ(x11::RootOf(connection, child), screen.data->root) << "screen " << screens;
+    }
+    EXPECT_EQ(screens, 2);
 }
 
 }  // namespace
