@@ -110,11 +110,13 @@ bool AwaitPropertyChange(xcb_connection_t* connection, xcb_window_t window, xcb_
 std::optional<QMargins> AnnouncedFrameMargins(xcb_connection_t* connection, QWindow& window) {
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_window_t root = RootOf(connection, id);
+    if (root == XCB_WINDOW_NONE) {
+        return std::nullopt;
+    }
     const xcb_atom_t request = Atom(connection, NamedAtom::NetRequestFrameExtents);
     const std::vector<uint32_t> supported =
         Values32(connection, root, Atom(connection, NamedAtom::NetSupported), XCB_ATOM_ATOM);
-    if (root == XCB_WINDOW_NONE ||
-        std::find(supported.begin(), supported.end(), request) == supported.end()) {
+    if (std::find(supported.begin(), supported.end(), request) == supported.end()) {
         return std::nullopt;
     }
     const x11::ConnectionPointer watcher = x11::ConnectionOfItsOwn();

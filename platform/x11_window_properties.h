@@ -41,7 +41,9 @@ enum class NamedAtom {
     Utf8String,
 };
 
-// That atom on the server of connection; XCB_ATOM_NONE when the server does not answer.
+// That atom on the server of connection; XCB_ATOM_NONE when the server does not answer. The
+// atoms are kept by the connection's address, which a connection opened after one was closed may
+// have again: ask on connections that stay open, as Qt's does.
 xcb_atom_t Atom(xcb_connection_t* connection, NamedAtom atom);
 
 // The root window of window's screen; XCB_WINDOW_NONE when the server does not answer.

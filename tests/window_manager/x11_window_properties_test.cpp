@@ -122,8 +122,11 @@ TEST(X11WindowProperties, TheRootOfAWindowIsThatOfItsScreen) {
     xcb_connection_t* session = x11::Connection();
     ASSERT_NE(session, nullptr);
     QWidget window;
-    EXPECT_EQ(x11::RootOf(session, static_cast<xcb_window_t>(window.winId())),
-              xcb_setup_roots_iterator(xcb_get_setup(session)).data->root);
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const x11::ReplyPointer<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(session, xcb_query_tree(session, id), nullptr), &std::free);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(x11::RootOf(session, id), tree->root);
 
     const ServerOfItsOwn server({QStringLiteral("-screen"), QStringLiteral("0"),
                                  QStringLiteral("640x480x24"), QStringLiteral("-screen"),
