@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 The Quindle developers
 #
-# Sourced by the bench scripts, from the top of the repository, after scripts/lib/packages.sh
-# has made sure of the test packages.
+# Sourced by the bench scripts, from the top of the repository. Its functions need Xvfb,
+# dbus-daemon and xdotool, which the test packages (scripts/lib/packages.sh) hold.
 #
 # start_bench_desktop WORK: the desktop the start-up is measured on, with WORK for its servers'
 # files:
@@ -20,8 +20,9 @@ source scripts/lib/private_display.sh
 start_bench_desktop() {
     start_private_display "$1" || return 1
     start_private_session_bus "$1" || return 1
-    local width height
-    read -r width height < <(xdotool getdisplaygeometry)
+    local geometry width height
+    geometry="$(xdotool getdisplaygeometry)" || return 1
+    read -r width height <<<"$geometry"
     xdotool mousemove "$((width - 1))" "$((height - 1))"
 }
 
