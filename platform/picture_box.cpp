@@ -121,11 +121,12 @@ void PictureBox::UpdateOnTheGrid(QRect rectangle) {
         return;
     }
     // Qt repaints a box only for updates of its own, not for those of its container.
+    const QRect changed = geometry().united(rectangle);
     const int past = kPastTheRectangle;
-    parentWidget()->update(geometry().united(rectangle).adjusted(-past, -past, past, past));
+    parentWidget()->update(changed.adjusted(-past, -past, past, past));
     for (QObject* child : parentWidget()->children()) {
         auto* box = qobject_cast<PictureBox*>(child);
-        if (box != nullptr && box->ReachesOnTheGrid(geometry().united(rectangle))) {
+        if (box != nullptr && box->ReachesOnTheGrid(changed)) {
             box->update();
         }
     }
